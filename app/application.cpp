@@ -1,0 +1,156 @@
+#include "application.h"
+#include "menu_bar.h"
+#include "pictures.h"
+#include "window_links.h"
+#include "qtlayer/seams.h"
+#include "qtlayer/window.h"
+#include "sums/module1.h"
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+
+namespace tav {
+
+namespace {
+Application* theApp = nullptr;
+
+QAbstractButton* button(AppWindow* window, const char* name)
+{
+    return window ? window->control<QAbstractButton>(name) : nullptr;
+}
+
+bool hidden(AppWindow* window, const char* name)
+{
+    QAbstractButton* b = button(window, name);
+    return !b || b->isHidden();
+}
+
+// The menu commands press a button so that each action lives in one button handler.
+void pressOnce(QAbstractButton* b)
+{
+    if (!b)
+        return;
+    b->setEnabled(true);
+    push(b);
+    b->setEnabled(false);
+}
+} // namespace
+
+Application* App() { return theApp; }
+
+Application::Application() : menu_(std::make_unique<Menu>())
+{
+    theApp = this;
+    AppWindow::menuBarFactory = [this](QWidget* window) { return menu_->makeMenuBar(window); };
+    connect(menu_.get(), &Menu::aboutToUse, this, &Application::Event_EnableMenuItems);
+    addMenuHandlers();
+    // Shortcuts are checked against the enabled states, so refresh them just before.
+    qApp->installEventFilter(this);
+}
+
+Application::~Application()
+{
+    qApp->removeEventFilter(this);
+    AppWindow::menuBarFactory = nullptr;
+    theApp = nullptr;
+}
+
+void Application::addMenuHandlers()
+{
+    const std::pair<const char*, void (Application::*)()> handlers[] = {
+        {"FileQuit", &Application::_FileQuit_Action},
+        {"FilePrint", &Application::_FilePrint_Action},
+        {"AboutTavrenix", &Application::_AboutTavrenix_Action},
+        {"FilePageSetup", &Application::_FilePageSetup_Action},
+        {"Cont", &Application::_Cont_Action},
+        {"Help", &Application::_Help_Action},
+        {"Info", &Application::_Info_Action},
+        {"ProgHelp", &Application::_ProgHelp_Action},
+        {"Teach", &Application::_Teach_Action},
+    };
+    for (const auto& [name, handler] : handlers)
+        connect(menu_->item(name), &QAction::triggered, this, handler);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        Event_EnableMenuItems();
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::Event_EnableMenuItems()
+{
+    // Items that enable themselves stay on; the others are on only when a rule says so.
+    for (const Menu::Item& i : menu_->items())
+        i.action->setEnabled(i.autoEnable);
+    auto enable = [this](const char* name) { menu_->item(name)->setEnabled(true); };
+    enable("FilePageSetup");
+    enable("FileQuit");
+    enable("AboutTavrenix");
+
+    AppWindow* practice = practiceWindow();
+    if (Module1.N != 0 && hidden(practice, "OKButton")) {
+        AppWindow* match = matchWindow();
+        if (hidden(match, "OKButton1") && hidden(match, "OKButton2"))
+            enable("FilePrint");
+    }
+    QAbstractButton* help = button(practice, "HelpButton");
+    if (help && help->text() == "Teach Me" && help->isEnabled() && practice->isVisible())
+        enable("Teach");
+    if (help && help->text() == "Help Me" && help->isEnabled())
+        enable("Help");
+    if (!hidden(practice, "ContinueButton"))
+        enable("Cont");
+}
+
+void Application::_FileQuit_Action() { quitApplication(0); }
+
+void Application::_FilePrint_Action()
+{
+    pressOnce(button(Module1.Que == 0 ? practiceWindow() : matchWindow(), "PrintButton"));
+}
+
+void Application::_AboutTavrenix_Action() { showAboutBox(); }
+
+void Application::_FilePageSetup_Action()
+{
+    // Each dialog starts from the platform's default page; only a confirmed one is kept.
+    QPageLayout layout;
+    if (runPageSetupDialog(layout))
+        Module1.PageSetup = pageLayoutToText(layout);
+}
+
+void Application::_Cont_Action() { push(button(practiceWindow(), "ContinueButton")); }
+void Application::_Help_Action() { push(button(practiceWindow(), "HelpButton")); }
+void Application::_Info_Action() { push(button(practiceWindow(), "InfoButton")); }
+void Application::_ProgHelp_Action() { showProgramHelp(); }
+void Application::_Teach_Action() { push(button(practiceWindow(), "HelpButton")); }
+
+std::unique_ptr<Application> startUp()
+{
+    resetSharedState();
+    auto app = std::make_unique<Application>();
+    practiceWindow();
+    app->Event_EnableMenuItems();
+    return app;
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName("Tavrenix");
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (const QPixmap* icon = TVXIcon())
+        QApplication::setWindowIcon(QIcon(*icon));
+    int status = 0;
+    {
+        std::unique_ptr<Application> app = startUp();
+        status = QApplication::exec();
+    }
+    resetSharedState();
+    return status;
+}
+
+} // namespace tav

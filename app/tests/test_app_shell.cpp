@@ -1,0 +1,183 @@
+#include "app/application.h"
+#include "app/menu_bar.h"
+#include "app/window_links.h"
+#include "practice/window1.h"
+#include "qtlayer/seams.h"
+#include "sums/module1.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QtTest>
+
+using namespace tav;
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Application> app;
+    int beeps = 0;
+
+    QStringList enabledItems()
+    {
+        app->Event_EnableMenuItems();
+        QStringList names;
+        for (const Menu::Item& i : app->menu().items())
+            if (i.action->isEnabled() && !i.action->isSeparator())
+                names << i.name;
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        seams() = {};
+        seams().beep = [this] { ++beeps; };
+        beeps = 0;
+        app = startUp();
+    }
+    void cleanup()
+    {
+        Module1.switch_ = 1;
+        quitApplication(0);
+        app.reset();
+        QTest::qWait(0);
+    }
+
+    void startsWithThePracticeWindowAsTheOnlyWindow()
+    {
+        QWidgetList windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<AppWindow*>(w))
+                windows << w;
+        QCOMPARE(windows.size(), 1);
+        auto* w = existing<Window1>();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(windows.first(), w);
+        QCOMPARE(w->windowTitle(), QString("Tavrenix"));
+        QCOMPARE(w->surface()->size(), QSize(733, 550));
+        QCOMPARE(Module1.N, 0);
+        QCOMPARE(Module1.Q[200], QString());
+    }
+
+    void menuBarHoldsEveryItemInOrder()
+    {
+        QStringList rows;
+        for (QMenu* m : app->menu().menus()) {
+            rows << m->title();
+            for (QAction* a : m->actions())
+                rows << (a->isSeparator() ? QString("-") : a->text() + "|" + a->shortcut().toString());
+        }
+        QCOMPARE(rows, QStringList({"File", "Page Setup...|", "Print...|Ctrl+P", "Quit|Ctrl+Q",
+                                    "Activity", "Info...|Ctrl+I", "-", "Teach Me (Tutorial)...|Ctrl+T", "-",
+                                    "Help Me...|Ctrl+H", "Continue (Next Sum)...|Ctrl+N",
+                                    "Help", "Tavrenix Help...|Ctrl+?", "About Tavrenix...|"}));
+        QVERIFY(existing<Window1>()->findChild<QMenuBar*>());
+    }
+
+    void atStartOnlyTheStartItemsAreEnabled()
+    {
+        QCOMPARE(enabledItems(), QStringList({"FilePageSetup", "FileQuit", "Info", "Teach", "ProgHelp",
+                                              "AboutTavrenix"}));
+    }
+
+    void enablingFollowsThePracticeWindowsButtons()
+    {
+        auto* w = existing<Window1>();
+        auto* help = w->control<QAbstractButton>("HelpButton");
+        auto* ok = w->control<QAbstractButton>("OKButton");
+        auto* cont = w->control<QAbstractButton>("ContinueButton");
+
+        // A sum waits for its answer.
+        Module1.N = 1;
+        help->setText("Help Me");
+        ok->show();
+        QStringList on = enabledItems();
+        QVERIFY(on.contains("Help") && !on.contains("FilePrint") && !on.contains("Teach") && !on.contains("Cont"));
+
+        // The answer has been marked.
+        ok->hide();
+        cont->show();
+        on = enabledItems();
+        QVERIFY(on.contains("FilePrint") && on.contains("Cont"));
+
+        // Help is disabled (the information window is open): neither help item.
+        help->setEnabled(false);
+        on = enabledItems();
+        QVERIFY(!on.contains("Help") && !on.contains("Teach"));
+
+        // "Teach Me" needs the window to be shown.
+        help->setEnabled(true);
+        help->setText("Teach Me");
+        w->hide();
+        QVERIFY(!enabledItems().contains("Teach"));
+        w->show();
+        QVERIFY(enabledItems().contains("Teach"));
+    }
+
+    void shortcutsFireAsTypedAndOnlyWhenEnabled()
+    {
+        auto* w = existing<Window1>();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        int progHelp = 0, cont = 0;
+        connect(app->menu().item("ProgHelp"), &QAction::triggered, this, [&] { ++progHelp; });
+        connect(app->menu().item("Cont"), &QAction::triggered, this, [&] { ++cont; });
+
+        // "?" is Shift+/ on a US keyboard, so Ctrl+? arrives with Shift held.
+        QTest::keyClick(w, Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(progHelp, 1);
+
+        // Continue is disabled before the first sum, even though its state was stale.
+        app->menu().item("Cont")->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(cont, 0);
+
+        // Once the continue button shows, the same keys work.
+        w->control("ContinueButton")->show();
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(cont, 1);
+    }
+
+    void quitIsRefusedWhileTheCloseSwitchIsOff()
+    {
+        app->_FileQuit_Action();
+        QVERIFY(existing<Window1>());
+        QVERIFY(beeps >= 1);
+        Module1.switch_ = 1;
+        app->_FileQuit_Action();
+        QCOMPARE(existing<Window1>(), nullptr);
+    }
+
+    void pageSetupKeepsOnlyAConfirmedSetup()
+    {
+        QPageLayout offered(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 30, 20, 30));
+        bool confirm = true;
+        int dialogs = 0;
+        bool startedFresh = true;
+        seams().pageSetupDialog = [&](QPageLayout& layout) -> bool {
+            ++dialogs;
+            startedFresh = startedFresh && !layout.isValid();  // every dialog starts from the default page
+            layout = offered;
+            return confirm;
+        };
+        app->_FilePageSetup_Action();
+        const QString kept = Module1.PageSetup;
+        const QPageLayout back = pageLayoutFromText(kept);
+        QCOMPARE(back.orientation(), QPageLayout::Landscape);
+        QCOMPARE(back.pageSize().id(), QPageSize::A5);
+        QCOMPARE(back.margins(QPageLayout::Point), offered.margins(QPageLayout::Point));
+
+        confirm = false;
+        offered.setOrientation(QPageLayout::Portrait);
+        app->_FilePageSetup_Action();
+        QCOMPARE(Module1.PageSetup, kept);
+        QCOMPARE(dialogs, 2);
+        QVERIFY(startedFresh);
+        QVERIFY(!pageLayoutFromText("junk;1;2").isValid());
+        QVERIFY(!pageLayoutFromText("").isValid());
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "test_app_shell.moc"

@@ -1,0 +1,191 @@
+#include "controls.h"
+#include "fonts.h"
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QValidator>
+
+namespace tav {
+
+void push(QAbstractButton* button)
+{
+    if (button && button->isEnabled())
+        button->click();
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+StaticText::StaticText(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void StaticText::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    fitHeight();
+    update();
+}
+
+void StaticText::setTextColor(const QColor& c) { color_ = c; update(); }
+void StaticText::setAlignment(Qt::Alignment a) { align_ = a; update(); }
+void StaticText::setFill(const QColor& c) { fill_ = c; update(); }
+void StaticText::setBoxHeight(int h) { boxHeight_ = h; fitHeight(); }
+
+bool StaticText::event(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        fitHeight();
+    return QWidget::event(e);
+}
+
+QStringList StaticText::wrappedLines() const
+{
+    QStringList lines;
+    const QString plain = QString(text_).replace("\r\n", "\n").replace('\r', '\n');
+    for (const QString& paragraph : plain.split('\n')) {
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width());
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            any = true;
+        }
+        layout.endLayout();
+        if (!any)
+            lines << QString();
+    }
+    return lines;
+}
+
+void StaticText::fitHeight()
+{
+    const QFontMetrics fm(font());
+    const int needed = int(wrappedLines().size() - 1) * linePitch(font()) + fm.ascent() + fm.descent();
+    const int h = std::max(boxHeight_, needed);
+    if (h != height())
+        resize(width(), h);
+}
+
+void StaticText::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (fill_.isValid())
+        p.fillRect(QRect(0, 0, width(), std::max(boxHeight_, 1)), fill_);
+    p.setFont(font());
+    p.setPen(isEnabled() ? color_ : QColor(128, 128, 128));
+    const QFontMetrics fm(font());
+    const int pitch = linePitch(font());
+    int y = fm.ascent();
+    for (const QString& line : wrappedLines()) {
+        int x = 0;
+        const int w = fm.horizontalAdvance(line);
+        if (align_ & Qt::AlignHCenter)
+            x = (width() - w) / 2;
+        else if (align_ & Qt::AlignRight)
+            x = width() - w;
+        p.drawText(x, y, line);
+        y += pitch;
+    }
+}
+
+namespace {
+class CharRuleValidator : public QValidator {
+public:
+    CharRuleValidator(std::function<bool(QChar)> rule, QObject* parent)
+        : QValidator(parent), rule_(std::move(rule)) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (!rule_(c))
+                return Invalid;
+        return Acceptable;
+    }
+private:
+    std::function<bool(QChar)> rule_;
+};
+} // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::setCharRule(std::function<bool(QChar)> allowed)
+{
+    allowed_ = allowed;
+    setValidator(allowed ? new CharRuleValidator(std::move(allowed), this) : nullptr);
+}
+
+void TextField::keyPressEvent(QKeyEvent* e)
+{
+    if (keyDown && keyDown(e))
+        return;
+    QLineEdit::keyPressEvent(e);
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!backdrop_.isNull())
+        p.drawPixmap(0, 0, backdrop_);
+    if (paint)
+        paint(p);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e)
+{
+    emit mouseDown(e->position().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}
+
+void ImageWell::setPicture(const QPixmap* picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageWell::paintEvent(QPaintEvent*)
+{
+    if (!picture_ || picture_->isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap((width() - picture_->width()) / 2, (height() - picture_->height()) / 2, *picture_);
+}
+
+Shape::Shape(Form form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (form_ == Line) {
+        p.setPen(QPen(border_, pen_));
+        if (width() >= height())
+            p.drawLine(0, height() / 2, width(), height() / 2);
+        else
+            p.drawLine(width() / 2, 0, width() / 2, height());
+        return;
+    }
+    if (fill_.isValid())
+        p.fillRect(rect(), fill_);
+    if (pen_ > 0) {
+        p.setPen(QPen(border_, pen_));
+        p.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));
+    }
+}
+
+} // namespace tav

@@ -1,0 +1,134 @@
+#pragma once
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+namespace tav {
+
+// Runs a button's action to its end as a click would, also when the button is hidden;
+// a disabled button does nothing.
+void push(QAbstractButton* button);
+
+// A control's own "Visible" flag, whether or not its window is shown.
+inline bool isVisibleFlag(const QWidget* w) { return w && !w->isHidden(); }
+
+// Push button that never becomes a default by itself: only the window's own default
+// and cancel buttons answer Return and Escape.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+};
+
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+};
+
+// Pop-up menu addressed by item index, as the windows read it.
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+};
+
+// Static text: plain text, drawn with a controlled line pitch, wrapped to the box's
+// width, and never cut off at the bottom (the box grows with its text).
+class StaticText : public QWidget {
+    Q_OBJECT
+public:
+    explicit StaticText(QWidget* parent = nullptr);
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor textColor() const { return color_; }
+    void setTextColor(const QColor& c);
+    void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return align_; }
+    void setFill(const QColor& c);  // an opaque background; invalid colour = transparent
+    void setBoxHeight(int h);       // the laid-out height; the widget may grow below it
+    // Text lines as drawn, after wrapping; for layout tests.
+    QStringList wrappedLines() const;
+    bool event(QEvent* e) override;
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    void fitHeight();
+    QString text_;
+    QColor color_{Qt::black};
+    QColor fill_;
+    Qt::Alignment align_ = Qt::AlignLeft;
+    int boxHeight_ = 0;
+};
+
+// Text field whose allowed characters are a rule; typing, pasting and dropping text
+// that breaks the rule are all refused. keyDown may swallow a key (return true).
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+    void setCharRule(std::function<bool(QChar)> allowed);
+    std::function<bool(QKeyEvent*)> keyDown;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+private:
+    std::function<bool(QChar)> allowed_;
+};
+
+// Drawing area with an optional backdrop picture and a paint handler.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    void setBackdrop(const QPixmap& p) { backdrop_ = p; update(); }
+    void clearBackdrop() { backdrop_ = QPixmap(); update(); }
+    const QPixmap& backdrop() const { return backdrop_; }
+    std::function<void(QPainter&)> paint;
+signals:
+    void mouseDown(QPoint at);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+private:
+    QPixmap backdrop_;
+};
+
+// Shows one picture from the catalogue, centred; nullptr shows nothing.
+class ImageWell : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageWell(QWidget* parent = nullptr);
+    void setPicture(const QPixmap* picture);
+    const QPixmap* picture() const { return picture_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    const QPixmap* picture_ = nullptr;
+};
+
+// Rectangle or line shape: border colour, optional fill, pen width.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Form { Rectangle, Line };
+    Shape(Form form, QWidget* parent = nullptr);
+    void setBorderColor(const QColor& c) { border_ = c; update(); }
+    void setFillColor(const QColor& c) { fill_ = c; update(); }
+    void setPenWidth(int w) { pen_ = w; update(); }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    Form form_;
+    QColor border_{Qt::black};
+    QColor fill_;
+    int pen_ = 1;
+};
+
+} // namespace tav

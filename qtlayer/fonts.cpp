@@ -1,0 +1,25 @@
+#include "fonts.h"
+#include <QApplication>
+#include <QFontMetrics>
+
+namespace tav {
+
+QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)
+{
+    const bool system = family.isEmpty() || family.compare("System", Qt::CaseInsensitive) == 0;
+    QFont font = system ? QApplication::font() : QFont(family);
+    if (!system)
+        font.setStyleHint(family == "Courier" ? QFont::TypeWriter
+                          : family == "Times" ? QFont::Serif : QFont::SansSerif);
+    font.setPixelSize(pixelSize > 0 ? pixelSize : 13);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+int linePitch(const QFont& font)
+{
+    return std::max(font.pixelSize() + 1, QFontMetrics(font).ascent() + 1);
+}
+
+} // namespace tav

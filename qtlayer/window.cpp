@@ -1,0 +1,131 @@
+#include "window.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tav {
+
+std::function<QMenuBar*(QWidget*)> AppWindow::menuBarFactory;
+
+namespace {
+QList<QPointer<AppWindow>>& liveWindows()
+{
+    static QList<QPointer<AppWindow>> list;
+    return list;
+}
+} // namespace
+
+// Paints the window's colour and backdrop under the controls.
+class Surface : public QWidget {
+public:
+    Surface(AppWindow* owner, const QColor& background) : QWidget(owner), owner_(owner), background_(background) {}
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (background_.isValid())
+            p.fillRect(rect(), background_);
+        if (owner_->backdrop_ && !owner_->backdrop_->isNull())
+            p.drawPixmap(0, 0, *owner_->backdrop_);
+    }
+private:
+    AppWindow* owner_;
+    QColor background_;
+};
+
+AppWindow::AppWindow(Kind kind, const QString& title, int width, int height, const QColor& background)
+    : QWidget(nullptr), kind_(kind)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (kind != MovableModal)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    if (kind == MovableModal)
+        setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(title);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (kind == Document && menuBarFactory) {
+        menuBar_ = menuBarFactory(this);
+        layout->setMenuBar(menuBar_);
+    }
+    surface_ = new Surface(this, background);
+    surface_->setObjectName("surface");
+    surface_->setFixedSize(width, height);
+    layout->addWidget(surface_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    liveWindows().append(this);
+}
+
+AppWindow::~AppWindow()
+{
+    liveWindows().removeAll(QPointer<AppWindow>(this));
+    if (!closed_ && forget)
+        forget();
+}
+
+void AppWindow::setBackdrop(const QPixmap* picture)
+{
+    backdrop_ = picture;
+    surface_->update();
+}
+
+void AppWindow::setUp()
+{
+    buildControls();
+    openEvent();
+    if (declaredVisible_)
+        show();
+}
+
+void AppWindow::closeEvent(QCloseEvent* e)
+{
+    const bool fromUser = e->spontaneous();
+    if ((fromUser && kind_ == MovableModal && !userMayClose_) || cancelClose()) {
+        e->ignore();
+        return;
+    }
+    closeEvent_();
+    closed_ = true;
+    if (forget)
+        forget();
+    setAttribute(Qt::WA_DeleteOnClose);
+    e->accept();
+}
+
+void AppWindow::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (const QPointer<QAbstractButton>& b : defaultButtons_) {
+            if (b && isVisibleFlag(b) && b->isEnabled()) {
+                push(b);
+                break;
+            }
+        }
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        if (cancelButton_)
+            push(cancelButton_);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool quitApplication(int code)
+{
+    const auto windows = liveWindows();
+    for (const QPointer<AppWindow>& w : windows) {
+        if (w && !w->close())
+            return false;
+    }
+    QCoreApplication::exit(code);
+    return true;
+}
+
+} // namespace tav
