@@ -58,7 +58,10 @@ QStringList StaticText::wrappedLines() const
         bool any = false;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width());
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.endsWith(' '))  // keep an indent, drop the space at a wrap
+                text.chop(1);
+            lines << text;
             any = true;
         }
         layout.endLayout();

@@ -1,6 +1,5 @@
 #include "fonts.h"
 #include <QApplication>
-#include <QFontMetrics>
 
 namespace tav {
 
@@ -19,7 +18,7 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)
 
 int linePitch(const QFont& font)
 {
-    return std::max(font.pixelSize() + 1, QFontMetrics(font).ascent() + 1);
+    return font.pixelSize() + 1;
 }
 
 } // namespace tav

@@ -87,6 +87,41 @@ private slots:
             names.insert(pictureFileName(Pic(i)));
         QCOMPARE(names.size(), 50);
     }
+
+    // The shipped pictures, read from the build's resource folder.
+    void everyShippedPictureLoadsAtItsSize_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QSize>("size");
+        auto row = [](Pic p, QSize s) { QTest::newRow(qPrintable(pictureFileName(p))) << int(p) << s; };
+        for (Pic p : {Pic::bomb, Pic::Star, Pic::Medal, Pic::Cup, Pic::Incol1, Pic::Incol2, Pic::Incol3,
+                      Pic::Incol4, Pic::Incol5, Pic::Incol6})
+            row(p, {32, 32});
+        row(Pic::TVXBack2, {733, 550});
+        row(Pic::white, {242, 63});
+        for (Pic p : {Pic::Positive, Pic::Negative, Pic::Positive2, Pic::Negative2})
+            row(p, {26, 25});
+        for (int i = int(Pic::NExplode); i <= int(Pic::NExplode14); ++i)
+            row(Pic(i), {26, 25});
+        for (Pic p : {Pic::Lorry1, Pic::Lorry2, Pic::Lorry3, Pic::Lorry4})
+            row(p, {46, 28});
+        for (int i = int(Pic::P1); i <= int(Pic::N5); ++i)
+            row(Pic(i), {24, 12});
+        row(Pic::Blank, {24, 12});
+        row(Pic::Banner3, {190, 20});
+        row(Pic::Banner4, {190, 20});
+        row(Pic::TVXIcon, {48, 48});
+        row(Pic::TVXSelectType, {120, 91});
+    }
+    void everyShippedPictureLoadsAtItsSize()
+    {
+        QFETCH(int, which);
+        QFETCH(QSize, size);
+        setResourceFolder({});
+        const QPixmap* p = picture(Pic(which));
+        QVERIFY2(p, "missing or unreadable");
+        QCOMPARE(p->size(), size);
+    }
 };
 
 QTEST_MAIN(TestPictures)

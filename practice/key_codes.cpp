@@ -1,0 +1,20 @@
+#include "key_codes.h"
+#include <QKeyEvent>
+
+namespace tav {
+
+int CharacterCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    case Qt::Key_Delete: return 127;
+    default: return e->text().isEmpty() ? 0 : e->text()[0].unicode();
+    }
+}
+
+} // namespace tav
