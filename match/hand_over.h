@@ -2,10 +2,10 @@
 
 namespace tav {
 
-// "2 Players": the pupil of the practice window becomes player 1 of a new match. Keeps
-// the name, the date and the type label for the match window, which reads them as it is
-// built, shows the match window in the practice window's place and hides the practice
-// window with its set-up as it was.
-void handOverToMatch();
+// "2 Players": shows a new match window in the practice window's place, with the pupil
+// of the practice window as player 1. The practice window puts the name, the date and the
+// type label into the shared state first (the match window reads them as it is built)
+// and hides itself afterwards.
+void ShowMatchWindow();
 
 } // namespace tav

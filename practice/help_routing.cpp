@@ -1,4 +1,5 @@
 #include "help_routing.h"
+#include "dialogs/info_box.h"
 #include <QHash>
 #include <QList>
 
@@ -68,5 +69,12 @@ bool ShowHelpWindow(const QString& name)
 }
 
 void ShowHelp(int w, bool wholeNumbers) { ShowHelpWindow(HelpWindowName(w, wholeNumbers)); }
+
+void ShowInfoBox()
+{
+    InfoBox* box = instance<InfoBox>();
+    box->show();
+    box->activateWindow();
+}
 
 } // namespace tav

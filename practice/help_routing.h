@@ -24,4 +24,7 @@ bool ShowHelpWindow(const QString& name);
 // Shows the help window for the code and topic, if it exists.
 void ShowHelp(int w, bool wholeNumbers);
 
+// Shows the information window, or brings it to the front.
+void ShowInfoBox();
+
 } // namespace tav

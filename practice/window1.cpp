@@ -127,11 +127,6 @@ void Window1::buildControls()
         {.kind = K::StaticText, .name = "StaticText14", .x = 24, .y = 221, .w = 64, .h = 17,
          .text = "Level:", .font = Helvetica12, .color = Black, .visible = false, .align = Right},
     });
-    for (const char* name : {"NameField", "ClassField", "DateField", "Answer1"}) {
-        QPalette pal = field(name)->palette();
-        pal.setColor(QPalette::Base, FieldGrey);
-        field(name)->setPalette(pal);
-    }
     for (int k = 1; k <= 6; ++k)
         well(k)->setPicture(Incol(k));
 

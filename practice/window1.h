@@ -1,4 +1,7 @@
 #pragma once
+#include "help_routing.h"
+#include "quit_dialogs.h"
+#include "match/hand_over.h"
 #include "qtlayer/window.h"
 #include <functional>
 
@@ -23,14 +26,13 @@ class Window1 : public AppWindow {
 public:
     Window1();
 
-    // Windows of other parts of the program that the buttons open. Each is left empty
-    // until its part is built; an empty hook does nothing.
+    // Windows of other parts of the program that the buttons open; tests may put their
+    // own in their place. An empty hook does nothing.
     struct Hooks {
-        std::function<void(int w, bool wholeNumbers)> showHelp;  // lesson or worked example
-        std::function<void()> showInfoBox;
-        std::function<void()> printReport;             // the report, print dialog included
-        std::function<void(int which)> showQuitDialog;  // 1: QuitDialogBox, 2: QuitDialogBox2
-        std::function<void()> showMatchWindow;
+        std::function<void(int w, bool wholeNumbers)> showHelp = ShowHelp;  // lesson or worked example
+        std::function<void()> showInfoBox = ShowInfoBox;
+        std::function<void(int which)> showQuitDialog = ShowQuitDialog;  // 1: QuitDialogBox, 2: QuitDialogBox2
+        std::function<void()> showMatchWindow = ShowMatchWindow;
     };
     static Hooks& hooks();
 

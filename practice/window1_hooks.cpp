@@ -1,12 +1,18 @@
 // The buttons that lead out of the practice window: help, information, report, quit and
 // the two-player match. The windows they open are reached through Window1::hooks().
 #include "number_text.h"
+#include "practice_report.h"
 #include "score_rules.h"
 #include "window1.h"
+#include "qtlayer/controls.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 
 namespace tav {
+
+namespace {
+QString ScoreLine() { return "Your Score: " + DoubleText(Module1.score1) + "/100 Marks."; }
+} // namespace
 
 void Window1::HelpButton_Action()
 {
@@ -25,8 +31,22 @@ void Window1::InfoButton_Action()
 
 void Window1::PrintButton_Action()
 {
-    if (hooks().printReport)
-        hooks().printReport();
+    Button* print = button("PrintButton");
+    button("ContinueButton")->hide();
+    button("QuitButton")->hide();
+    print->setEnabled(false);
+    const PracticeReportForm form{wholeNumbers() ? "Whole Numbers" : "Integers", field("NameField")->text(),
+                                  field("ClassField")->text(), field("DateField")->text()};
+    if (PrintPracticeReport(form)) {
+        // Once the results are on paper the session is over: no further sum.
+        Module1.flag2 = 1;
+    } else {
+        print->setEnabled(true);
+        button("ContinueButton")->setVisible(Module1.N != Module1.MaxNo && Module1.flag2 != 1);
+    }
+    button("QuitButton")->show();
+    label("RorWStaticText")->setText(ScoreLine());
+    update();
 }
 
 // While the button is disabled, the message line points the pupil to the File menu.
@@ -39,7 +59,7 @@ void Window1::PrintButton_MouseEnter()
 void Window1::PrintButton_MouseExit()
 {
     if (!button("PrintButton")->isEnabled())
-        label("RorWStaticText")->setText("Your Score: " + DoubleText(Module1.score1) + "/100 Marks.");
+        label("RorWStaticText")->setText(ScoreLine());
 }
 
 void Window1::QuitButton_Action()

@@ -95,6 +95,11 @@ QWidget* addControl(AppWindow* window, const ControlSpec& s)
         pal.setColor(QPalette::Text, s.color);
         c->setPalette(pal);
     }
+    if (s.fill.isValid() && s.kind == ControlKind::TextField) {
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Base, s.fill);
+        c->setPalette(pal);
+    }
     c->setGeometry(s.x, s.y, s.w, s.h);
     if (auto* t = qobject_cast<StaticText*>(c))
         t->setBoxHeight(s.h);

@@ -32,7 +32,7 @@ struct ControlSpec {
     QString text;              // caption, initial text, or pop-up items separated by '\n'
     FontSpec font{};
     QColor color{};            // text colour, or the border of a shape
-    QColor fill{};             // background of a static text or shape
+    QColor fill{};             // background of a static text, text field or shape
     bool visible = true;
     bool enabled = true;
     Qt::Alignment align = Qt::AlignLeft;

@@ -3,8 +3,6 @@
 // outside world replaced: counted beeps, a fixed date and font list, seeded sums.
 #include "app/application.h"
 #include "app/menu_bar.h"
-#include <QAction>
-#include "match/hand_over.h"
 #include "match/window2.h"
 #include "practice/quit_dialogs.h"
 #include "practice/window1.h"
@@ -12,6 +10,7 @@
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 #include "sums/random.h"
+#include <QAction>
 #include <QCoreApplication>
 #include <QtTest>
 
@@ -56,7 +55,7 @@ public:
         practice().popup("PopupMenu1")->setListIndex(easy ? 1 : 0);
         QTest::keyClicks(practice().field("NameField"), name);
         QTest::keyClicks(practice().field("ClassField"), className);
-        handOverToMatch();
+        push(practice().button("PushButton1"));
         return w();
     }
 

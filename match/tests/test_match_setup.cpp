@@ -168,7 +168,8 @@ private slots:
         QCOMPARE(Module1.Que, 0);
 
         // A new match starts from scratch; practice then starts at sum 1.
-        handOverToMatch();
+        push(p.button("PushButton1"));
+        QVERIFY(p.isHidden());
         QCOMPARE(w().field("NameField2")->text(), QString());
         QCOMPARE(w().player(2).Name, QString());
         QCOMPARE(text("RorWStaticText2"), QString("Player 2: Please key in your name and click 'OK'."));

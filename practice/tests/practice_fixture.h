@@ -3,6 +3,7 @@
 // test moves, counted beeps, a fixed date and font list, seeded sums, and award pictures
 // of its own, so every picture a well may show is a distinct object.
 #include "app/pictures.h"
+#include "practice/quit_dialogs.h"
 #include "practice/window1.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/seams.h"
@@ -53,6 +54,10 @@ public:
         if (!window_)
             return;
         Module1.switch_ = 1;
+        for (AppWindow* d : {static_cast<AppWindow*>(existing<QuitDialogBox>()),
+                             static_cast<AppWindow*>(existing<QuitDialogBox2>())})
+            if (d)
+                d->close();
         window_->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window_ = nullptr;
