@@ -68,7 +68,7 @@ bool ShowHelpWindow(const QString& name)
     return true;
 }
 
-void ShowHelp(int w, bool wholeNumbers) { ShowHelpWindow(HelpWindowName(w, wholeNumbers)); }
+bool ShowHelp(int w, bool wholeNumbers) { return ShowHelpWindow(HelpWindowName(w, wholeNumbers)); }
 
 void ShowInfoBox()
 {

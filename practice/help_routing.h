@@ -22,7 +22,7 @@ void RegisterHelpWindow(const QString& name, std::function<void()> show);
 bool ShowHelpWindow(const QString& name);
 
 // Shows the help window for the code and topic, if it exists.
-void ShowHelp(int w, bool wholeNumbers);
+bool ShowHelp(int w, bool wholeNumbers);
 
 // Shows the information window, or brings it to the front.
 void ShowInfoBox();

@@ -29,7 +29,7 @@ public:
     // Windows of other parts of the program that the buttons open; tests may put their
     // own in their place. An empty hook does nothing.
     struct Hooks {
-        std::function<void(int w, bool wholeNumbers)> showHelp = ShowHelp;  // lesson or worked example
+        std::function<bool(int w, bool wholeNumbers)> showHelp = ShowHelp;  // lesson or worked example; false if none
         std::function<void()> showInfoBox = ShowInfoBox;
         std::function<void(int which)> showQuitDialog = ShowQuitDialog;  // 1: QuitDialogBox, 2: QuitDialogBox2
         std::function<void()> showMatchWindow = ShowMatchWindow;

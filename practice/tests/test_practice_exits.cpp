@@ -23,6 +23,7 @@ class PracticeExitsTest : public QObject {
     void answerTwo()
     {
         f->start(2, "Ann Lee");
+        Window1::hooks().showHelp = [](int, bool) { return true; };  // as if its page opened
         push(w().button("HelpButton"));
         f->answer(PracticeFixture::rightAnswer());
         f->next();
@@ -78,6 +79,12 @@ private slots:
         QCOMPARE(Module1.HelpUse, 1);
         for (const QString& name : names)
             RegisterHelpWindow(name, nullptr);
+
+        // Help with no page to show costs no mark.
+        Module1.HelpUse = 0;
+        Module1.w = 7;
+        push(w().button("HelpButton"));
+        QCOMPARE(Module1.HelpUse, 0);
     }
 
     void infoButtonShowsTheInformationWindow()

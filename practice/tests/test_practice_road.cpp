@@ -57,7 +57,7 @@ private slots:
     {
         f->open();
         int helpAsked = 0;
-        Window1::hooks().showHelp = [&](int, bool) { ++helpAsked; };
+        Window1::hooks().showHelp = [&](int, bool) { ++helpAsked; return true; };
         f->start(2);
 
         // Right, typed with blanks and a leading "+", and sent with Return.
@@ -116,7 +116,7 @@ private slots:
     void scoreboardFollowsTheRules()
     {
         f->open();
-        Window1::hooks().showHelp = [](int, bool) {};
+        Window1::hooks().showHelp = [](int, bool) { return true; };
         f->start(1, "Ann", false, true);
         struct Step { char answer; int board; double percent; bool blue; };
         // r right, h right after help, x wrong
