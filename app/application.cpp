@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QtGlobal>
+#include <exception>
 
 namespace tav {
 
@@ -145,9 +147,13 @@ int runProgram(int argc, char** argv)
     if (const QPixmap* icon = TVXIcon())
         QApplication::setWindowIcon(QIcon(*icon));
     int status = 0;
-    {
+    try {
         std::unique_ptr<Application> app = startUp();
         status = QApplication::exec();
+    } catch (const std::exception& e) {
+        // Nothing is caught on the way up; report it and shut down as after a normal end.
+        qCritical("Tavrenix: unhandled exception: %s", e.what());
+        status = 1;
     }
     resetSharedState();
     return status;

@@ -19,15 +19,6 @@ bool IsAnswerKey(int code, bool withReturn)
     }
 }
 
-QString AnswerCharactersOnly(const QString& text)
-{
-    QString kept;
-    for (QChar c : text)
-        if (IsAnswerCharacter(c))
-            kept += c;
-    return kept;
-}
-
 QString AnswerWithoutBlanks(const QString& typed)
 {
     QString y1 = typed;

@@ -11,8 +11,6 @@ bool IsAnswerCharacter(QChar c);
 // The key codes an answer field lets through: the answer characters, backspace (8),
 // the arrows left and right (28, 29), delete (127) and, where asked, Return (13).
 bool IsAnswerKey(int code, bool withReturn);
-// Text pasted or dropped into an answer field keeps only its answer characters.
-QString AnswerCharactersOnly(const QString& text);
 
 // The typed answer with every blank removed (Y1).
 QString AnswerWithoutBlanks(const QString& typed);

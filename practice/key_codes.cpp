@@ -7,7 +7,8 @@ int CharacterCode(const QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Enter: return 3;  // the keypad's Enter is not Return
     case Qt::Key_Left: return 28;
     case Qt::Key_Right: return 29;
     case Qt::Key_Up: return 30;

@@ -35,12 +35,12 @@ void Window1::OKButton_Action()
     if (Module1.N == 0)
         return;  // no sum yet: nothing to mark
     const QString y1 = AnswerWithoutBlanks(field("Answer1")->text());
+    Module1.Y1 = y1;
     if (y1.isEmpty()) {
         showMessage("No answer? Please key in your answer.", QColor(240, 130, 180));
         update();
         return;
     }
-    Module1.Y1 = y1;
     field("Answer1")->setText(y1);
     Module1.Y2 = AnswerAsCompared(y1);
     Module1.L = TypeLabel(Module1.Level, easyLevel());

@@ -1,6 +1,10 @@
 #include "app/application.h"
 #include "app/menu_bar.h"
 #include "app/window_links.h"
+#include "dialogs/about_box.h"
+#include "dialogs/info_box.h"
+#include "dialogs/main_help.h"
+#include "match/window2.h"
 #include "practice/window1.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
@@ -137,6 +141,55 @@ private slots:
         w->control("ContinueButton")->show();
         QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(cont, 1);
+    }
+
+    // Each command is reached by its item's name and presses its one button.
+    void commandsPressTheirButtons_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("que");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Continue") << "Cont" << 0 << "practice ContinueButton";
+        QTest::newRow("Help Me") << "Help" << 0 << "practice HelpButton";
+        QTest::newRow("Teach Me") << "Teach" << 0 << "practice HelpButton";
+        QTest::newRow("Info") << "Info" << 0 << "practice InfoButton";
+        QTest::newRow("Print, no match sum") << "FilePrint" << 0 << "practice PrintButton";
+        QTest::newRow("Print after a match sum") << "FilePrint" << 2 << "match PrintButton";
+    }
+    void commandsPressTheirButtons()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, que);
+        QFETCH(QString, button);
+        seams().printDialog = [](const QPageLayout&) { return std::unique_ptr<QPrinter>(); };
+        Module1.Que = que;
+        QStringList pressed;
+        const QList<std::pair<QString, AppWindow*>> windows = {{"practice", existing<Window1>()},
+                                                               {"match", matchWindow()}};
+        for (const auto& [prefix, window] : windows)
+            for (const char* name : {"ContinueButton", "HelpButton", "InfoButton", "PrintButton"})
+                if (auto* b = window->control<QAbstractButton>(name))
+                    connect(b, &QAbstractButton::clicked, this,
+                            [&pressed, p = prefix, name] { pressed << p + " " + name; });
+        QAction* action = app->menu().item(item);
+        action->setEnabled(true);
+        action->trigger();
+        QCOMPARE(pressed, QStringList{button});
+        if (item == "FilePrint") {
+            // The report's window stays where it was; its button is left disabled.
+            QVERIFY(existing<Window1>()->isVisible() && !existing<Window2>()->isVisible());
+            AppWindow* printed = que ? static_cast<AppWindow*>(existing<Window2>()) : existing<Window1>();
+            QVERIFY(!printed->control("PrintButton")->isEnabled());
+        }
+    }
+
+    void aboutAndProgramHelpOpenTheirWindows()
+    {
+        app->menu().item("AboutTavrenix")->trigger();
+        app->menu().item("ProgHelp")->trigger();
+        QVERIFY(existing<AboutBox>() && existing<AboutBox>()->isVisible());
+        QVERIFY(existing<MainHelp>() && existing<MainHelp>()->isVisible());
+        QVERIFY(!existing<InfoBox>() && !existing<Window2>());
     }
 
     void quitIsRefusedWhileTheCloseSwitchIsOff()

@@ -1,6 +1,7 @@
 // A match in play: the opening turns, each player's turns and marking, and the end of
 // the run's 200 sums.
 #include "match_fixture.h"
+#include "practice/key_codes.h"
 #include <QImage>
 #include <QSet>
 
@@ -208,6 +209,31 @@ private slots:
         QVERIFY(answer->hasFocus());
         QVERIFY(f->shown("OKButton1"));  // Return marks nothing
         QCOMPARE(Module1.RorW[1], QString());
+    }
+
+    // The codes both windows' answer filters see: the keypad's Enter is code 3, not
+    // Return, so it is swallowed in the practice window too.
+    void keyCodesOfTheAnswerFilters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("practiceSwallows");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 13 << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << 3 << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 8 << false;
+        QTest::newRow("left") << int(Qt::Key_Left) << 28 << false;
+        QTest::newRow("up") << int(Qt::Key_Up) << 30 << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 127 << false;
+    }
+    void keyCodesOfTheAnswerFilters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(bool, practiceSwallows);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCOMPARE(CharacterCode(&press), code);
+        QCOMPARE(f->practice().Answer1_KeyDown(QString(QChar(code))), practiceSwallows);
+        QCOMPARE(f->handOver().Answer1_KeyDown(code), practiceSwallows || code == 13);
     }
 
     // However the two players take their turns, the run stops at sum 200, every sum

@@ -44,7 +44,10 @@ private slots:
 
     void answerCharacters()
     {
-        QCOMPARE(AnswerCharactersOnly("a-1 2\t+3x\u00BD\u0663"), QString("-1 2+3"));
+        for (QChar c : QString("-1 2+3"))
+            QVERIFY2(IsAnswerCharacter(c), qPrintable(QString(c)));
+        for (QChar c : QString("a\tx.\u00BD\u0663"))  // no fractions or other scripts' digits
+            QVERIFY2(!IsAnswerCharacter(c), qPrintable(QString::number(c.unicode())));
         for (int code : {8, 28, 29, 127, int('0'), int('9'), int('+'), int('-'), int(' ')})
             QVERIFY2(IsAnswerKey(code, false), qPrintable(QString::number(code)));
         for (int code : {int('a'), int('.'), int('='), 9, 27, 0x0663})

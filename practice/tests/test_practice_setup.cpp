@@ -42,10 +42,24 @@ private slots:
             QCOMPARE(w().well(k)->picture(), Incol(k));
         QVERIFY(w().timer()->isActive());
         QCOMPARE(w().timer()->interval(), 1000);
+        const std::pair<const char*, int> limits[] = {{"NameField", 40}, {"ClassField", 12},
+                                                      {"DateField", 11}, {"Answer1", 8}};
+        for (const auto& [name, most] : limits)
+            QVERIFY2(w().field(name)->maxLength() == most, name);
 
         // Return presses nothing: "Practise Now" is disabled and "OK" hidden.
         QTest::keyClick(&w(), Qt::Key_Return);
         QCOMPARE(Module1.N, 0);
+    }
+
+    // A well whose picture file is missing stays empty; the others show theirs.
+    void missingWellPictureLeavesItsWellEmpty()
+    {
+        QVERIFY(QFile::remove(f->pictures.filePath(pictureFileName(Pic::Incol3))));
+        f->open();
+        QCOMPARE(w().well(3)->picture(), nullptr);
+        for (int k : {1, 2, 4, 5, 6})
+            QVERIFY(w().well(k)->picture() && w().well(k)->picture() == Incol(k));
     }
 
     void tickMarksFromTheFontList_data()
@@ -221,6 +235,9 @@ private slots:
         QCOMPARE(Module1.L, QString("Miscellaneous (Easy)"));
         QVERIFY(w().isHidden());
         QCOMPARE(Module1.N, 0);
+        // Reaching the hidden window finds the same one and leaves it hidden.
+        QCOMPARE(instance<Window1>(), &w());
+        QVERIFY(w().isHidden());
     }
 
     void closeIsRefusedWhileNotPermitted()
