@@ -51,6 +51,8 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
             t->setTextColor(s.color);
         if (s.fill.isValid())
             t->setFill(s.fill);
+        if (s.linePitch > 0)
+            t->setLinePitch(s.linePitch);
         return t;
     }
     case ControlKind::Canvas:

@@ -45,6 +45,7 @@ struct ControlSpec {
     int listIndex = -1;        // pop-ups: initial selection
     bool isDefault = false;    // buttons: pressed by Return
     bool isCancel = false;     // buttons: pressed by Escape
+    int linePitch = 0;         // static texts: baseline to baseline; 0 = the font's pixel size + 1
 };
 
 // Creates every control of the table on the window's surface, in table order, and

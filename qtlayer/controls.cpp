@@ -37,6 +37,8 @@ void StaticText::setTextColor(const QColor& c) { color_ = c; update(); }
 void StaticText::setAlignment(Qt::Alignment a) { align_ = a; update(); }
 void StaticText::setFill(const QColor& c) { fill_ = c; update(); }
 void StaticText::setBoxHeight(int h) { boxHeight_ = h; fitHeight(); }
+void StaticText::setLinePitch(int px) { pitch_ = px; fitHeight(); update(); }
+int StaticText::pitch() const { return pitch_ > 0 ? pitch_ : linePitch(font()); }
 
 bool StaticText::event(QEvent* e)
 {
@@ -74,7 +76,7 @@ QStringList StaticText::wrappedLines() const
 void StaticText::fitHeight()
 {
     const QFontMetrics fm(font());
-    const int needed = int(wrappedLines().size() - 1) * linePitch(font()) + fm.ascent() + fm.descent();
+    const int needed = int(wrappedLines().size() - 1) * pitch() + fm.ascent() + fm.descent();
     const int h = std::max(boxHeight_, needed);
     if (h != height())
         resize(width(), h);
@@ -88,7 +90,6 @@ void StaticText::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(isEnabled() ? color_ : QColor(128, 128, 128));
     const QFontMetrics fm(font());
-    const int pitch = linePitch(font());
     int y = fm.ascent();
     for (const QString& line : wrappedLines()) {
         int x = 0;
@@ -98,7 +99,7 @@ void StaticText::paintEvent(QPaintEvent*)
         else if (align_ & Qt::AlignRight)
             x = width() - w;
         p.drawText(x, y, line);
-        y += pitch;
+        y += pitch();
     }
 }
 

@@ -54,6 +54,7 @@ public:
     Qt::Alignment alignment() const { return align_; }
     void setFill(const QColor& c);  // an opaque background; invalid colour = transparent
     void setBoxHeight(int h);       // the laid-out height; the widget may grow below it
+    void setLinePitch(int px);      // 0 = the font's pixel size + 1
     // Text lines as drawn, after wrapping; for layout tests.
     QStringList wrappedLines() const;
     bool event(QEvent* e) override;
@@ -66,6 +67,8 @@ private:
     QColor fill_;
     Qt::Alignment align_ = Qt::AlignLeft;
     int boxHeight_ = 0;
+    int pitch_ = 0;
+    int pitch() const;
 };
 
 // Text field whose allowed characters are a rule; typing, pasting and dropping text
