@@ -51,6 +51,6 @@ struct ControlSpec {
 // Creates every control of the table on the window's surface, in table order, and
 // sets the tab order from the tabStop column.
 void addControls(AppWindow* window, std::initializer_list<ControlSpec> table);
-QWidget* addControl(AppWindow* window, const ControlSpec& spec);
+QWidget* addControl(AppWindow* window, const ControlSpec& row);
 
 } // namespace tav

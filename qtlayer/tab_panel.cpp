@@ -25,15 +25,15 @@ void TabPanel::showSelectedPage()
             control->setVisible(page == this->page());
 }
 
-TabPanel* addTabPanel(AppWindow* window, const ControlSpec& spec)
+TabPanel* addTabPanel(AppWindow* window, const ControlSpec& row)
 {
-    auto* panel = new TabPanel(spec.text.split('\n'), window->surface());
-    panel->setObjectName(spec.name);
-    if (!spec.font.family.isEmpty() || spec.font.size > 0)
-        panel->setFont(pixelFont(spec.font.family, spec.font.size, spec.font.bold, spec.font.italic));
-    panel->setGeometry(spec.x, spec.y, spec.w, spec.h);
-    panel->setEnabled(spec.enabled);
-    panel->setVisible(spec.visible);
+    auto* panel = new TabPanel(row.text.split('\n'), window->surface());
+    panel->setObjectName(row.name);
+    if (!row.font.family.isEmpty() || row.font.size > 0)
+        panel->setFont(pixelFont(row.font.family, row.font.size, row.font.bold, row.font.italic));
+    panel->setGeometry(row.x, row.y, row.w, row.h);
+    panel->setEnabled(row.enabled);
+    panel->setVisible(row.visible);
     return panel;
 }
 

@@ -26,7 +26,7 @@ private:
 
 // Adds a tab panel to the window from a control row (its tabs in text, separated by
 // '\n'; the row's kind is not read), drawn over the controls made before it.
-TabPanel* addTabPanel(AppWindow* window, const ControlSpec& spec);
+TabPanel* addTabPanel(AppWindow* window, const ControlSpec& row);
 
 // Adds one page's controls from their table, as addControls does, and puts them on that page.
 void addPageControls(AppWindow* window, TabPanel* panel, int page, std::initializer_list<ControlSpec> table);
