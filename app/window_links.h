@@ -9,7 +9,6 @@ class AppWindow;
 AppWindow* practiceWindow();   // Window1
 AppWindow* matchWindow();      // Window2, built hidden
 AppWindow* existingPracticeWindow();
-AppWindow* existingMatchWindow();
 void showAboutBox();
 void showProgramHelp();
 

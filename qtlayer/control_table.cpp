@@ -1,7 +1,6 @@
 #include "control_table.h"
 #include "fonts.h"
 #include "window.h"
-#include <QCheckBox>
 #include <QFrame>
 #include <map>
 
@@ -22,11 +21,6 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
         r->setText(s.text);
         return r;
     }
-    case ControlKind::CheckBox: {
-        auto* c = new QCheckBox(parent);
-        c->setText(s.text);
-        return c;
-    }
     case ControlKind::PopupMenu: {
         auto* p = new PopupMenu(parent);
         if (!s.text.isEmpty())
@@ -40,7 +34,6 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
         t->setText(s.text);
         if (s.maxLength > 0)
             t->setMaxLength(s.maxLength);
-        t->setReadOnly(s.readOnly);
         return t;
     }
     case ControlKind::StaticText: {

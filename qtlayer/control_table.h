@@ -15,7 +15,7 @@ class AppWindow;
 //   {.kind = ControlKind::Button, .name = "OKButton", .x = 10, .y = 20, .w = 80, .h = 20,
 //    .text = "OK", .font = {"System", 12}, .visible = false}
 enum class ControlKind { Button, RadioButton, PopupMenu, TextField, StaticText, Canvas, ImageWell,
-                         Rectangle, Line, Separator, CheckBox };
+                         Rectangle, Line, Separator };
 
 struct FontSpec {
     QString family;  // "Helvetica", "Times", "Courier", "Arial", "System"; empty = leave the default
@@ -38,8 +38,6 @@ struct ControlSpec {
     Qt::Alignment align = Qt::AlignLeft;
     QString tip{};             // hover text
     int maxLength = 0;         // text fields: 0 = no limit
-    bool readOnly = false;     // text fields
-    bool multiline = false;    // static texts wrap anyway; reserved for text areas
     int tabStop = -1;          // tab order position; -1 = not in the tab order
     int penWidth = 1;          // shapes
     int listIndex = -1;        // pop-ups: initial selection

@@ -124,7 +124,6 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
 void TextField::setCharRule(std::function<bool(QChar)> allowed)
 {
-    allowed_ = allowed;
     setValidator(allowed ? new CharRuleValidator(std::move(allowed), this) : nullptr);
 }
 
@@ -144,12 +143,6 @@ void Canvas::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, backdrop_);
     if (paint)
         paint(p);
-}
-
-void Canvas::mousePressEvent(QMouseEvent* e)
-{
-    emit mouseDown(e->position().toPoint());
-    QWidget::mousePressEvent(e);
 }
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}

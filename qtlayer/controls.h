@@ -81,8 +81,6 @@ public:
     std::function<bool(QKeyEvent*)> keyDown;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-private:
-    std::function<bool(QChar)> allowed_;
 };
 
 // Drawing area with an optional backdrop picture and a paint handler.
@@ -94,11 +92,8 @@ public:
     void clearBackdrop() { backdrop_ = QPixmap(); update(); }
     const QPixmap& backdrop() const { return backdrop_; }
     std::function<void(QPainter&)> paint;
-signals:
-    void mouseDown(QPoint at);
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
 private:
     QPixmap backdrop_;
 };

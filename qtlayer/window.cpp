@@ -85,7 +85,7 @@ void AppWindow::setUp()
 void AppWindow::closeEvent(QCloseEvent* e)
 {
     const bool fromUser = e->spontaneous();
-    if ((fromUser && kind_ == MovableModal && !userMayClose_) || cancelClose()) {
+    if ((fromUser && kind_ == MovableModal) || cancelClose()) {
         e->ignore();
         return;
     }

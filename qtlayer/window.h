@@ -48,10 +48,6 @@ public:
     void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     QAbstractButton* cancelButton() const { return cancelButton_; }
 
-    // Whether the window manager's close (or Alt+F4) may close a window of a kind
-    // without a close box. Off by default.
-    void setUserMayClose(bool on) { userMayClose_ = on; }
-
     // Builds the controls, runs the Open event, and shows the window when declared visible.
     // Called once by the accessor right after construction.
     void setUp();
@@ -80,7 +76,6 @@ private:
     const QPixmap* backdrop_ = nullptr;
     QList<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
-    bool userMayClose_ = false;
     bool closed_ = false;
     friend class Surface;
 };
