@@ -59,7 +59,7 @@ void Revision4::addLessonControls()
         {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 400, .w = 682, .h = 65, .color = BoxBorder,
          .fill = BoxFill, .visible = false},
         {.kind = K::StaticText, .name = "StaticText19", .x = 23, .y = 402, .w = 101, .h = 23, .text = "Practice",
-         .font = Bold18, .color = Black, .visible = false},
+         .font = {"Helvetica", 18, true, false, true}, .color = Black, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle1", .x = 155, .y = 427, .w = 262, .h = 26, .color = Black,
          .fill = White, .visible = false},
         {.kind = K::StaticText, .name = "StaticText20", .x = 160, .y = 429, .w = 252, .h = 23, .font = Bold18,

@@ -80,8 +80,11 @@ QWidget* addControl(AppWindow* window, const ControlSpec& s)
     c->setObjectName(s.name);
     if (s.index >= 0)
         c->setProperty("controlIndex", s.index);
-    if (!s.font.family.isEmpty() || s.font.size > 0)
-        c->setFont(pixelFont(s.font.family, s.font.size, s.font.bold, s.font.italic));
+    if (!s.font.family.isEmpty() || s.font.size > 0) {
+        QFont font = pixelFont(s.font.family, s.font.size, s.font.bold, s.font.italic);
+        font.setUnderline(s.font.underline);
+        c->setFont(font);
+    }
     if (s.color.isValid() && s.kind != ControlKind::StaticText && s.kind != ControlKind::Rectangle
         && s.kind != ControlKind::Line) {
         QPalette pal = c->palette();

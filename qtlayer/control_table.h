@@ -22,6 +22,7 @@ struct FontSpec {
     int size = 0;    // pixels
     bool bold = false;
     bool italic = false;
+    bool underline = false;
 };
 
 struct ControlSpec {

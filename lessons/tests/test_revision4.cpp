@@ -86,6 +86,8 @@ private slots:
         QCOMPARE(w->control<StaticText>("StaticText12")->text(), QString("1.    +(4)   = +(+4)   = +4 = 4"));
         QCOMPARE(w->control<StaticText>("StaticText1")->text(), QString("Integers - Removing Brackets"));
         QCOMPARE(w->control<QLineEdit>("EditField1")->maxLength(), 8);
+        for (QWidget* c : w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(c->font().underline() == (c->objectName() == "StaticText19"), qPrintable(c->objectName()));
         QVERIFY(w->control<StaticText>("StaticText116")->text().isEmpty());
         // No default or cancel button stands yet: Return and Escape do nothing.
         QTest::keyClick(w, Qt::Key_Return);
