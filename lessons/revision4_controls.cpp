@@ -18,13 +18,14 @@ const FontSpec System10{"System", 10};
 const FontSpec System12{"System", 12};
 } // namespace
 
-// The rules box, the examples and the practice box, in the order the lesson creates them.
+// The rules box, the examples and the practice box, in the order the lesson creates them;
+// the lesson frame adds "Back", "Close" and "Next".
 // The spaces inside the rule and example texts line up their "=" signs.
 void Revision4::addLessonControls()
 {
     addControls(this, {
         {.kind = K::Rectangle, .name = "Rectangle3", .x = -1, .y = 61, .w = 682, .h = 200, .color = BoxBorder,
-         .fill = BoxFill},
+         .fill = BoxFill, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText12", .x = 31, .y = 67, .w = 239, .h = 25,
          .text = "1.    +(4)   = +(+4)   = +4 = 4", .font = Bold16, .color = Black},
         {.kind = K::StaticText, .name = "StaticText2", .x = 31, .y = 114, .w = 170, .h = 25,
@@ -57,7 +58,7 @@ void Revision4::addLessonControls()
          .text = "[Two similar signs will result in positive (+); two different signs will result in negative (-).]",
          .font = Plain14, .color = Blue, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 400, .w = 682, .h = 65, .color = BoxBorder,
-         .fill = BoxFill, .visible = false},
+         .fill = BoxFill, .visible = false, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText19", .x = 23, .y = 402, .w = 101, .h = 23, .text = "Practice",
          .font = {"Helvetica", 18, true, false, true}, .color = Black, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle1", .x = 155, .y = 427, .w = 262, .h = 26, .color = Black,
@@ -82,12 +83,6 @@ void Revision4::addLessonControls()
          .font = {"Helvetica", 16}, .color = Black, .visible = false, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText1", .x = 178, .y = 6, .w = 333, .h = 26,
          .text = "Integers - Removing Brackets", .font = Bold18, .color = Blue, .align = Qt::AlignHCenter},
-        {.kind = K::Button, .name = "CButton", .x = 554, .y = 480, .w = 52, .h = 20, .text = "Close",
-         .font = System12},
-        {.kind = K::Button, .name = "NextButton", .x = 612, .y = 480, .w = 52, .h = 20, .text = "Next",
-         .font = System12},
-        {.kind = K::Button, .name = "BackButton", .x = 496, .y = 480, .w = 52, .h = 20, .text = "Back",
-         .font = System12},
         {.kind = K::StaticText, .name = "StaticText18", .x = 18, .y = 43, .w = 406, .h = 23,
          .text = "Remove brackets using the following rules.", .font = Bold14, .color = Black},
         {.kind = K::StaticText, .name = "StaticText9", .x = 18, .y = 273, .w = 644, .h = 23,
