@@ -45,6 +45,8 @@ public:
     // Return presses the first default button that is visible and enabled (a window may
     // have several, standing in turn); Escape presses the cancel button, if any.
     void addDefaultButton(QAbstractButton* b) { defaultButtons_.append(b); }
+    void removeDefaultButton(QAbstractButton* b) { defaultButtons_.removeAll(b); }
+    bool isDefaultButton(QAbstractButton* b) const { return defaultButtons_.contains(b); }
     void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     QAbstractButton* cancelButton() const { return cancelButton_; }
 
