@@ -1,7 +1,10 @@
 #pragma once
 #include "lesson_window.h"
+#include <memory>
 
 namespace tav {
+
+namespace lessons { class LessonPracticeRow; }
 
 // The fourth lesson, on removing brackets: the rules revealed one piece per click, four
 // worked examples, then practice sums with a factor before a bracket of one or two terms.
@@ -11,6 +14,7 @@ class Revision4 : public LessonWindow {
     Q_OBJECT
 public:
     Revision4();
+    ~Revision4() override;
 
     void PushButton1_Action();  // the rules' "Continue"
     void PushButton2_Action();  // the examples' "Continue"
@@ -20,6 +24,7 @@ protected:
 
 private:
     void addLessonControls();
+    std::unique_ptr<lessons::LessonPracticeRow> practice_;
 };
 
 } // namespace tav
