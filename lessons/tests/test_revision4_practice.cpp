@@ -47,12 +47,16 @@ class TestRevision4Practice : public QObject {
     QString text(const char* name) const { return lesson->control<StaticText>(name)->text(); }
     QAbstractButton* okButton() const { return lesson->control<QAbstractButton>("PushButton4"); }
 
-    void answer(const QString& typed)
+    // Types the answer and clicks "OK", or presses Return, which the typing made press "OK".
+    void answer(const QString& typed, bool byReturn = false)
     {
         auto* field = lesson->control<QLineEdit>("EditField1");
         field->clear();
         QTest::keyClicks(field, typed);
-        QTest::mouseClick(okButton(), Qt::LeftButton);
+        if (byReturn)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            QTest::mouseClick(okButton(), Qt::LeftButton);
     }
 
     // The fourteen clicks from the rules to the practice; the last one poses sum 1.
@@ -118,7 +122,7 @@ private slots:
                 answer(typed);
                 QCOMPARE(text("StaticText24"), QString("Wrong. Please try again."));
             }
-            answer(row.typed.last());
+            answer(row.typed.last(), n % 2 == 0);
             QCOMPARE(text("StaticText24"), QString("Correct!"));
             QCOMPARE(okButton()->text(), QString("Next Sum"));
             QVERIFY(scripted.empty());
