@@ -2,6 +2,7 @@
 #include "menu_bar.h"
 #include "pictures.h"
 #include "window_links.h"
+#include "lessons/lesson_registry.h"
 #include "qtlayer/seams.h"
 #include "qtlayer/window.h"
 #include "sums/module1.h"
@@ -133,6 +134,7 @@ void Application::_Teach_Action() { push(button(practiceWindow(), "HelpButton"))
 std::unique_ptr<Application> startUp()
 {
     resetSharedState();
+    registerLessonWindows();
     auto app = std::make_unique<Application>();
     practiceWindow();
     app->Event_EnableMenuItems();
