@@ -2,7 +2,6 @@
 #include "practice/answer_check.h"
 #include "practice/key_codes.h"
 #include "qtlayer/window.h"
-#include <QEvent>
 #include <algorithm>
 #include <QKeyEvent>
 
@@ -21,23 +20,6 @@ T* Found(AppWindow* window, const QString& name)
     Q_ASSERT_X(c, "LessonPracticeRow", qPrintable(name));
     return c;
 }
-
-// Runs a handler each time the watched field gets the keyboard focus.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QObject* field, std::function<void()> onFocus) : QObject(field), onFocus_(std::move(onFocus))
-    {
-        field->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            onFocus_();
-        return false;
-    }
-private:
-    std::function<void()> onFocus_;
-};
 
 } // namespace
 
@@ -58,7 +40,7 @@ LessonPracticeRow::LessonPracticeRow(AppWindow* window, const LessonRowSettings&
             << QObject::connect(answer_, &QLineEdit::textEdited, [this] { answerChanged(); });
     answer_->keyDown = [this](QKeyEvent* e) { return swallowsKey(CharacterCode(e)); };
     if (isColumn())
-        focusWatch_ = new FocusWatch(answer_, [this] { answerGotFocus(); });
+        answer_->gotFocus = [this] { answerGotFocus(); };
 }
 
 LessonPracticeRow::~LessonPracticeRow()
@@ -67,7 +49,7 @@ LessonPracticeRow::~LessonPracticeRow()
         QObject::disconnect(c);
     if (answer_) {
         answer_->keyDown = nullptr;
-        delete focusWatch_;
+        answer_->gotFocus = nullptr;
     }
 }
 

@@ -110,7 +110,6 @@ private:
     StaticText* countWord_;
     LessonPracticeRow* partner_ = nullptr;
     QList<QMetaObject::Connection> wiring_;
-    QPointer<QObject> focusWatch_;
 
     std::array<QString, MaxSums + 1> texts_;  // index 0 is never written
     int posed_ = 0;
