@@ -107,18 +107,25 @@ QString evaluable(QString step)
 class TestPageSums : public QObject {
     Q_OBJECT
 private slots:
+    void everyExampleIsFound_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("examples");
+        for (const ListedPage& listed : Pages)
+            QTest::newRow(listed.page) << QString(listed.page) << listed.examples;
+    }
+    void everyExampleIsFound()
+    {
+        QFETCH(QString, page);
+        QTEST(int(workings(loadPage(page)).size()), "examples");
+    }
+
     void stepsKeepTheirValue_data()
     {
-        QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("working");
-        for (const ListedPage& listed : Pages) {
-            const PageData page = loadPage(listed.page);
-            const std::vector<Working> found = workings(page);
-            QVERIFY2(int(found.size()) == listed.examples,
-                     qPrintable(QString("%1: %2 workings found").arg(listed.page).arg(found.size())));
-            for (const Working& w : found)
-                QTest::addRow("%s", qPrintable(w.where)) << w.where << w.text;
-        }
+        for (const ListedPage& listed : Pages)
+            for (const Working& w : workings(loadPage(listed.page)))
+                QTest::addRow("%s", qPrintable(w.where)) << w.text;
     }
     void stepsKeepTheirValue()
     {
