@@ -2,6 +2,7 @@
 #include "menu_bar.h"
 #include "pictures.h"
 #include "window_links.h"
+#include "examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "qtlayer/seams.h"
 #include "qtlayer/window.h"
@@ -136,6 +137,7 @@ std::unique_ptr<Application> startUp()
     resetSharedState();
     registerLessonWindows();
     auto app = std::make_unique<Application>();
+    registerExamplePages();
     practiceWindow();
     app->Event_EnableMenuItems();
     return app;

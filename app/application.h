@@ -41,8 +41,8 @@ private:
 // The one application object of the run (nullptr before start-up and after shutdown).
 Application* App();
 
-// Start-up: shared state, application object with its menu bar, menu handlers, then the
-// practice window as the only window. Returns the application object, which the caller owns.
+// Start-up: shared state, application object with its menu bar, menu handlers, the
+// worked-example pages registered with help, then the practice window as the only window. Returns the application object, which the caller owns.
 std::unique_ptr<Application> startUp();
 
 // The whole program: start-up, event loop, shutdown. Returns the exit status.

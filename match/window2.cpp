@@ -57,7 +57,7 @@ void Window2::buildControls()
          .font = {"Helvetica", 16, true}, .color = QColor(235, 233, 10), .align = Centre},
         {.kind = K::Button, .name = "PushButton2", .x = 13, .y = 248, .w = 120, .h = 20,
          .text = "Back To 1 Player", .font = System12},
-        {.kind = K::Line, .name = "Line1", .x = 0, .y = 280, .w = 733, .h = 3, .color = QColor(238, 238, 0),
+        {.kind = K::Line, .name = "Line1", .x = 0, .y = 281, .w = 733, .h = 0, .color = QColor(238, 238, 0),
          .penWidth = 3},
         {.kind = K::StaticText, .name = "StaticText4", .x = 148, .y = 37, .w = 66, .h = 23, .text = "Name:",
          .font = Helvetica14, .color = LabelGrey, .align = Right},

@@ -29,7 +29,7 @@ struct ControlSpec {
     ControlKind kind;
     QString name;
     int index = -1;            // position in a control array; -1 when not in one
-    int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // a Line runs from (x, y) to (x + w, y + h)
     QString text;              // caption, initial text, or pop-up items separated by '\n'
     FontSpec font{};
     QColor color{};            // text colour, or the border of a shape (a rectangle's top and left)

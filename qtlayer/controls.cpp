@@ -38,7 +38,21 @@ void StaticText::setAlignment(Qt::Alignment a) { align_ = a; update(); }
 void StaticText::setFill(const QColor& c) { fill_ = c; update(); }
 void StaticText::setBoxHeight(int h) { boxHeight_ = h; fitHeight(); }
 void StaticText::setLinePitch(int px) { pitch_ = px; fitHeight(); update(); }
+void StaticText::setSingleLine(bool on) { singleLine_ = on; fitHeight(); update(); }
 int StaticText::pitch() const { return pitch_ > 0 ? pitch_ : linePitch(font()); }
+
+int StaticText::cellWidth() const
+{
+    if (!QFontInfo(font()).fixedPitch())
+        return 0;
+    return qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
+}
+
+int StaticText::lineWidth(const QString& line) const
+{
+    const int cell = cellWidth();
+    return cell > 0 ? cell * int(line.size()) : QFontMetrics(font()).horizontalAdvance(line);
+}
 
 bool StaticText::event(QEvent* e)
 {
@@ -51,24 +65,31 @@ QStringList StaticText::wrappedLines() const
 {
     QStringList lines;
     const QString plain = QString(text_).replace("\r\n", "\n").replace('\r', '\n');
+    if (singleLine_)
+        return plain.split('\n');
+    // Wrap with the advance the text is drawn with: whole cells for a monospaced font.
+    QFont measured = font();
+    if (const int cell = cellWidth())
+        measured.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  cell - QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
     for (const QString& paragraph : plain.split('\n')) {
-        QTextLayout layout(paragraph, font());
+        QTextLayout layout(paragraph, measured);
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
-        bool any = false;
+        QStringList wrapped;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width());
-            QString text = paragraph.mid(line.textStart(), line.textLength());
-            while (text.endsWith(' '))  // keep an indent, drop the space at a wrap
-                text.chop(1);
-            lines << text;
-            any = true;
+            wrapped << paragraph.mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
-        if (!any)
-            lines << QString();
+        if (wrapped.isEmpty())
+            wrapped << QString();
+        for (qsizetype i = 0; i + 1 < wrapped.size(); ++i)  // the spaces a wrap breaks at
+            while (wrapped[i].endsWith(' '))
+                wrapped[i].chop(1);
+        lines << wrapped;
     }
     return lines;
 }
@@ -90,15 +111,21 @@ void StaticText::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(isEnabled() ? color_ : QColor(128, 128, 128));
     const QFontMetrics fm(font());
+    const int cell = cellWidth();
     int y = fm.ascent();
     for (const QString& line : wrappedLines()) {
         int x = 0;
-        const int w = fm.horizontalAdvance(line);
+        const int w = lineWidth(line);
         if (align_ & Qt::AlignHCenter)
             x = (width() - w) / 2;
         else if (align_ & Qt::AlignRight)
             x = width() - w;
-        p.drawText(x, y, line);
+        if (cell > 0) {
+            for (qsizetype k = 0; k < line.size(); ++k)
+                p.drawText(x + cell * int(k), y, QString(line[k]));
+        } else {
+            p.drawText(x, y, line);
+        }
         y += pitch();
     }
 }
@@ -173,15 +200,21 @@ Shape::Shape(Form form, QWidget* parent) : QWidget(parent), form_(form)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Shape::setLine(QPoint from, QPoint to)
+{
+    line_ = QLine(from, to);
+    const int pad = pen_;
+    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                     .adjusted(-pad, -pad, pad, pad));
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (form_ == Line) {
         p.setPen(QPen(border_, pen_));
-        if (width() >= height())
-            p.drawLine(0, height() / 2, width(), height() / 2);
-        else
-            p.drawLine(width() / 2, 0, width() / 2, height());
+        p.drawLine(line_.translated(-pos()));
         return;
     }
     if (fill_.isValid())

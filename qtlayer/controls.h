@@ -41,7 +41,10 @@ public:
 };
 
 // Static text: plain text, drawn with a controlled line pitch, wrapped to the box's
-// width, and never cut off at the bottom (the box grows with its text).
+// width (unless single-line), and never cut off at the bottom (the box grows with its
+// text). Spaces are kept and measured, also at the end of a line; only a wrap drops the
+// spaces it breaks at. A monospaced font is set on whole-pixel cells (Courier 12: 7 px),
+// counted from the right edge for right-aligned text, so columns of digits line up.
 class StaticText : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +58,9 @@ public:
     void setFill(const QColor& c);  // an opaque background; invalid colour = transparent
     void setBoxHeight(int h);       // the laid-out height; the widget may grow below it
     void setLinePitch(int px);      // 0 = the font's pixel size + 1
+    void setSingleLine(bool on);    // never wraps; line breaks still start a new line
+    // The width of a character cell for a monospaced font; 0 for a proportional one.
+    int cellWidth() const;
     // Text lines as drawn, after wrapping; for layout tests.
     QStringList wrappedLines() const;
     bool event(QEvent* e) override;
@@ -62,12 +68,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     void fitHeight();
+    int lineWidth(const QString& line) const;
     QString text_;
     QColor color_{Qt::black};
     QColor fill_;
     Qt::Alignment align_ = Qt::AlignLeft;
     int boxHeight_ = 0;
     int pitch_ = 0;
+    bool singleLine_ = false;
     int pitch() const;
 };
 
@@ -121,6 +129,10 @@ class Shape : public QWidget {
 public:
     enum Form { Rectangle, Line };
     Shape(Form form, QWidget* parent = nullptr);
+    // A line's end points in its parent's coordinates; the widget grows to hold the line
+    // and its pen (a line of no length along one axis still draws one pixel across).
+    void setLine(QPoint from, QPoint to);
+    QLine line() const { return line_; }
     void setBorderColor(const QColor& c) { border_ = c; update(); }
     // A rectangle's bottom and right border, where it differs from the top and left.
     void setLowerBorderColor(const QColor& c) { lowerBorder_ = c; update(); }
@@ -134,6 +146,7 @@ private:
     QColor lowerBorder_;
     QColor fill_;
     int pen_ = 1;
+    QLine line_;
 };
 
 } // namespace tav

@@ -6,7 +6,8 @@ namespace tav {
 QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)
 {
     const bool system = family.isEmpty() || family.compare("System", Qt::CaseInsensitive) == 0;
-    QFont font = system ? QApplication::font() : QFont(family);
+    // Geneva is not installed here; its nearest twin is Helvetica, not the wider fallback.
+    QFont font = system ? QApplication::font() : QFont(family == "Geneva" ? QStringLiteral("Helvetica") : family);
     if (!system)
         font.setStyleHint(family == "Courier" ? QFont::TypeWriter
                           : family == "Times" ? QFont::Serif : QFont::SansSerif);

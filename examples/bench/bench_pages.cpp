@@ -1,0 +1,33 @@
+// Building, showing and painting a worked-example page offscreen, from its data.
+#include "examples/example_page.h"
+#include "examples/example_pages.h"
+#include "sums/module1.h"
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tav;
+
+static void BM_ShowPage(benchmark::State& state, const char* name)
+{
+    resetSharedState();
+    for (auto _ : state) {
+        ExamplePage* page = examplePage(name);
+        page->repaint();
+        state.PauseTiming();
+        page->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_ShowPage, HelpWindow1, "HelpWindow1")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
