@@ -1,6 +1,8 @@
 // The "Teach Me" chain from the first lesson to the first worked-example page, walked
 // with "Next" and back with "Back". A window of the chain that this build does not have
 // yet is played by a stand-in with the same two buttons.
+#include "examples/example_page.h"
+#include "examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "practice/help_routing.h"
 #include "qtlayer/control_table.h"
@@ -42,14 +44,23 @@ private:
     QString back_, next_;
 };
 
-// The windows of the program that are open now, by class name (stand-ins by their own name).
+// The name a window is shown by: a page's own, a stand-in's, else its class name.
+QString windowName(const AppWindow* w)
+{
+    if (auto* page = dynamic_cast<const ExamplePage*>(w))
+        return page->pageName();
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    return QString(w->metaObject()->className()).section("::", -1);
+}
+
+// The windows of the program that are open now.
 QStringList openWindows()
 {
     QStringList names;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<AppWindow*>(t); w && w->isVisible())
-            names << (w->objectName().isEmpty() ? QString(w->metaObject()->className()).section("::", -1)
-                                                : w->objectName());
+            names << windowName(w);
     return names;
 }
 
@@ -72,6 +83,7 @@ private slots:
     void initTestCase()
     {
         registerLessonWindows();
+        registerExamplePages();
         for (int i = 0; i < Chain.size(); ++i) {
             if (ShowHelpWindow(Chain[i])) {  // the real window: close it again
                 openWindow()->close();
