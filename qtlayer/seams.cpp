@@ -1,4 +1,5 @@
 #include "seams.h"
+#include "fonts.h"
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -43,7 +44,10 @@ QStringList installedFonts()
 {
     if (seams().installedFonts)
         return seams().installedFonts();
-    return QFontDatabase::families();
+    // The names the windows ask for by name, as the list would carry them if installed.
+    static const QStringList asked{"Helvetica", "Times", "Courier", "Arial", "Geneva", "Monotype Sorts",
+                                   "Zapf Dingbats"};
+    return familiesWithTwins(QFontDatabase::families(), asked);
 }
 
 void openUrl(const QUrl& url)
