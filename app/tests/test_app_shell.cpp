@@ -258,6 +258,24 @@ private slots:
         QCOMPARE(back.orientation(), confirmed.orientation());
         QCOMPARE(back.margins(QPageLayout::Point), confirmed.margins(QPageLayout::Point));
     }
+
+    // Nothing but start-up builds the practice window: once it has closed, the menu rules
+    // (run on every shortcut), the commands and the match window's opening leave it closed.
+    void closedPracticeWindowStaysClosed()
+    {
+        Module1.N = 3;
+        Module1.switch_ = 1;
+        existing<Window1>()->close();
+        QCOMPARE(existing<Window1>(), nullptr);
+        enabledItems();
+        for (const char* item : {"Cont", "Help", "Info", "Teach", "FilePrint"}) {
+            app->menu().item(item)->setEnabled(true);
+            app->menu().item(item)->trigger();
+        }
+        QCOMPARE(existing<Window2>(), nullptr);
+        instance<Window2>();
+        QCOMPARE(existing<Window1>(), nullptr);
+    }
 };
 
 QTEST_MAIN(TestAppShell)
