@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Tavrenix.
+# Installs what is missing, builds the program (not the tests), and starts Tavrenix.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/setup.sh
+source scripts/setup.sh tavrenix
 exec build/bin/tavrenix "$@"

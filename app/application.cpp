@@ -94,9 +94,10 @@ void Application::Event_EnableMenuItems()
     enable("FileQuit");
     enable("AboutTavrenix");
 
-    AppWindow* practice = practiceWindow();
+    // Only reads: a shortcut during shutdown must not bring a closed window back.
+    AppWindow* practice = existingPracticeWindow();
     if (Module1.N != 0 && hidden(practice, "OKButton")) {
-        AppWindow* match = matchWindow();
+        AppWindow* match = existingMatchWindow();
         if (hidden(match, "OKButton1") && hidden(match, "OKButton2"))
             enable("FilePrint");
     }
@@ -113,7 +114,7 @@ void Application::_FileQuit_Action() { quitApplication(0); }
 
 void Application::_FilePrint_Action()
 {
-    pressOnce(button(Module1.Que == 0 ? practiceWindow() : matchWindow(), "PrintButton"));
+    pressOnce(button(Module1.Que == 0 ? existingPracticeWindow() : existingMatchWindow(), "PrintButton"));
 }
 
 void Application::_AboutTavrenix_Action() { showAboutBox(); }
@@ -126,11 +127,12 @@ void Application::_FilePageSetup_Action()
         Module1.PageSetup = pageLayoutToText(layout);
 }
 
-void Application::_Cont_Action() { push(button(practiceWindow(), "ContinueButton")); }
-void Application::_Help_Action() { push(button(practiceWindow(), "HelpButton")); }
-void Application::_Info_Action() { push(button(practiceWindow(), "InfoButton")); }
+// The commands press buttons of the live windows only: none of them brings back a closed one.
+void Application::_Cont_Action() { push(button(existingPracticeWindow(), "ContinueButton")); }
+void Application::_Help_Action() { push(button(existingPracticeWindow(), "HelpButton")); }
+void Application::_Info_Action() { push(button(existingPracticeWindow(), "InfoButton")); }
 void Application::_ProgHelp_Action() { showProgramHelp(); }
-void Application::_Teach_Action() { push(button(practiceWindow(), "HelpButton")); }
+void Application::_Teach_Action() { push(button(existingPracticeWindow(), "HelpButton")); }
 
 std::unique_ptr<Application> startUp()
 {

@@ -19,6 +19,7 @@ void bringToFront(QWidget* window)
 AppWindow* practiceWindow() { return instance<Window1>(); }
 AppWindow* existingPracticeWindow() { return existing<Window1>(); }
 AppWindow* matchWindow() { return instance<Window2>(); }
+AppWindow* existingMatchWindow() { return existing<Window2>(); }
 void showAboutBox() { bringToFront(instance<AboutBox>()); }
 void showProgramHelp() { bringToFront(instance<MainHelp>()); }
 

@@ -8,7 +8,9 @@ class AppWindow;
 // builds its window on first reference, as the window classes do.
 AppWindow* practiceWindow();   // Window1
 AppWindow* matchWindow();      // Window2, built hidden
+// The live window or nullptr, never building one: for callers that only read.
 AppWindow* existingPracticeWindow();
+AppWindow* existingMatchWindow();
 void showAboutBox();
 void showProgramHelp();
 

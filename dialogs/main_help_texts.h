@@ -11,7 +11,7 @@ inline QString breaks(int n) { return QString(n, QChar('\n')); }
 inline const QString tutorial =
     QStringLiteral("The tutorial is only available before you start the practice session. Once you start your "
                    "practice, you may use the Help.\n\n\nTo use the tutorial, select 'Integers 'or 'Whole Numbers', "
-                   "then\n\n1.  Click the 'Teach Me' button when it is active or use the keyboard shortcut (⌘T).")
+                   "then\n\n1.  Click the 'Teach Me' button when it is active or use the keyboard shortcut (Ctrl+T).")
     + breaks(14) + QStringLiteral("2.  Follow the instructions in each tutorial window.\n");
 
 inline const QString tutorialSummary = QStringLiteral(
@@ -33,7 +33,7 @@ inline const QString practice =
 inline const QString help =
     QStringLiteral("The help is available when there is a sum in the main window. After doing a sum wrongly, you can "
                    "use the help to see the method. (No marks will be deducted for this.)\n"
-                   "To use the help, click the 'Help Me' button (⌘H).")
+                   "To use the help, click the 'Help Me' button (Ctrl+H).")
     + breaks(5)
     + QStringLiteral("Clicking the 'Help Me' button shows worked examples similar to the sum presented by Tavrenix. "
                      "Follow their steps to do the sum.\n(This feature is not available when in two-player mode.)");
@@ -45,16 +45,18 @@ inline const QString awardsIntro = QStringLiteral(
 inline const QString awardRules =
     QStringLiteral("For addition and subtraction, the user is awarded a star for every 12 sums done correctly. "
                    "The number of correct sums needed to earn an award varies slightly with the type of sums.")
-    + breaks(3) + QStringLiteral("After getting three stars, the next award will be a medal.")
-    + breaks(4) + QStringLiteral("After two medals, the final award will be a cup.")
+    + breaks(3) + QStringLiteral("After getting two stars, the next award will be a medal.")
+    + breaks(4) + QStringLiteral("After three medals, the final award will be a cup.")
     + breaks(4)
     + QStringLiteral("A user who gets 12 sums wrong gets a 'bomb'. If he has already received awards, the 'bomb' "
                      "replaces his latest award, and he needs another award to replace the 'bomb'.");
 
 inline const QString support =
     QStringLiteral("For more information, click the 'Info' button on the main window or refer to the User's Manual."
-                   "\n\nSystem Requirements:\n\nPowerPC or Intel Macintosh\nMac OSX 10.2 or later\n\n\n"
-                   "To uninstall the program:\n\nDrag the program file Tavrenix to the Trash and empty it.\n\n\n"
+                   "\n\nSystem Requirements:\n\nA PC with Debian 12 and a desktop\n"
+                   "Qt 6 (./run.sh installs what is missing)\n\n\n"
+                   "To uninstall the program:\n\n"
+                   "Delete the Tavrenix folder. The program keeps nothing anywhere else.\n\n\n"
                    "If you have any other questions, need support, or wish to report a bug, please contact us:\n\n")
     + maker::supportEmail + breaks(5) + maker::name + '\n' + maker::country + '\n' + maker::site;
 

@@ -27,7 +27,8 @@ void Window2::StaticText3_Open()
 void Window2::Event_Open()
 {
     label("NameText1")->setText(Module1.Name);
-    label("ClassText1")->setText(instance<Window1>()->field("ClassField")->text());
+    if (const Window1* practice = existing<Window1>())
+        label("ClassText1")->setText(practice->field("ClassField")->text());
     label("RorWStaticText2")->setText("Player 2: Please key in your name and click 'OK'.");
 }
 

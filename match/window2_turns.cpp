@@ -66,7 +66,8 @@ void Window2::GetSums()
     Player& p = state(k);
     const int n = ++Module1.N;
     Module1.QN[n] = n;
-    GetIntegerSums(true, instance<Window1>()->easyLevel());
+    const Window1* practice = existing<Window1>();
+    GetIntegerSums(true, practice && practice->easyLevel());
     LayoutIndices(n);
     p.PN[p.Sn] = n;
     const Side s = side(k);

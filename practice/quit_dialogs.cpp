@@ -86,12 +86,19 @@ void QuitDialogBox2::Event_Open()
 
 void ShowQuitDialog(int which)
 {
+    // One confirmation at a time: a further request brings the open one to the front.
+    AppWindow* open = existing<QuitDialogBox>();
+    if (!open)
+        open = existing<QuitDialogBox2>();
+    if (open) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     AppWindow* dialog = which == 1 ? static_cast<AppWindow*>(instance<QuitDialogBox>())
                                    : static_cast<AppWindow*>(instance<QuitDialogBox2>());
-    const bool alreadyOpen = dialog->isVisible();
     dialog->show();
-    if (alreadyOpen)
-        dialog->raise();
     dialog->activateWindow();
 }
 

@@ -44,8 +44,8 @@ protected:
     void openEvent() override { Event_Open(); }
 };
 
-// Shows confirmation 1 (QuitDialogBox) or 2 (QuitDialogBox2), or brings the open one
-// to the front.
+// Shows confirmation 1 (QuitDialogBox) or 2 (QuitDialogBox2); while either is open,
+// brings that one to the front instead.
 void ShowQuitDialog(int which);
 
 } // namespace tav

@@ -109,10 +109,10 @@ QWidget* addControl(AppWindow* window, const ControlSpec& s)
     }
     if (auto* shape = qobject_cast<Shape*>(c); shape && s.kind == ControlKind::Line)
         shape->setLine(QPoint(s.x, s.y), QPoint(s.x + s.w, s.y + s.h));  // from (x, y) to (x + w, y + h)
+    else if (auto* t = qobject_cast<StaticText*>(c))
+        t->setBox(QRect(s.x, s.y, s.w, s.h));
     else
         c->setGeometry(s.x, s.y, s.w, s.h);
-    if (auto* t = qobject_cast<StaticText*>(c))
-        t->setBoxHeight(s.h);
     if (!s.tip.isEmpty())
         c->setToolTip(s.tip);
     c->setEnabled(s.enabled);

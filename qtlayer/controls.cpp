@@ -29,16 +29,23 @@ void StaticText::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    fitHeight();
+    fitToText();
     update();
 }
 
 void StaticText::setTextColor(const QColor& c) { color_ = c; update(); }
-void StaticText::setAlignment(Qt::Alignment a) { align_ = a; update(); }
+void StaticText::setAlignment(Qt::Alignment a) { align_ = a; fitToText(); update(); }
 void StaticText::setFill(const QColor& c) { fill_ = c; update(); }
-void StaticText::setBoxHeight(int h) { boxHeight_ = h; fitHeight(); }
-void StaticText::setLinePitch(int px) { pitch_ = px; fitHeight(); update(); }
-void StaticText::setSingleLine(bool on) { singleLine_ = on; fitHeight(); update(); }
+void StaticText::setBox(const QRect& box)
+{
+    box_ = box;
+    setGeometry(box);
+    fitToText();
+}
+
+QRect StaticText::box() const { return box_.isNull() ? QRect(pos(), QSize(width(), 0)) : box_; }
+void StaticText::setLinePitch(int px) { pitch_ = px; fitToText(); update(); }
+void StaticText::setSingleLine(bool on) { singleLine_ = on; fitToText(); update(); }
 int StaticText::pitch() const { return pitch_ > 0 ? pitch_ : linePitch(font()); }
 
 int StaticText::cellWidth() const
@@ -57,7 +64,7 @@ int StaticText::lineWidth(const QString& line) const
 bool StaticText::event(QEvent* e)
 {
     if (e->type() == QEvent::FontChange)
-        fitHeight();
+        fitToText();
     return QWidget::event(e);
 }
 
@@ -80,7 +87,7 @@ QStringList StaticText::wrappedLines() const
         layout.beginLayout();
         QStringList wrapped;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width());
+            line.setLineWidth(box().width());
             wrapped << paragraph.mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
@@ -94,20 +101,27 @@ QStringList StaticText::wrappedLines() const
     return lines;
 }
 
-void StaticText::fitHeight()
+void StaticText::fitToText()
 {
     const QFontMetrics fm(font());
-    const int needed = int(wrappedLines().size() - 1) * pitch() + fm.ascent() + fm.descent();
-    const int h = std::max(boxHeight_, needed);
-    if (h != height())
-        resize(width(), h);
+    const QStringList lines = wrappedLines();
+    const QRect b = box();
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, lineWidth(line));
+    const int extra = std::max(0, widest - b.width());
+    const int left = b.x() - (align_ & Qt::AlignRight ? extra : align_ & Qt::AlignHCenter ? extra / 2 : 0);
+    const int needed = int(lines.size() - 1) * pitch() + fm.ascent() + fm.descent();
+    const QRect fitted(left, b.y(), b.width() + extra, std::max(b.height(), needed));
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void StaticText::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (fill_.isValid())
-        p.fillRect(QRect(0, 0, width(), std::max(boxHeight_, 1)), fill_);
+        p.fillRect(QRect(box().x() - x(), 0, box().width(), std::max(box().height(), 1)), fill_);
     p.setFont(font());
     p.setPen(isEnabled() ? color_ : QColor(128, 128, 128));
     const QFontMetrics fm(font());

@@ -41,8 +41,9 @@ public:
 };
 
 // Static text: plain text, drawn with a controlled line pitch, wrapped to the box's
-// width (unless single-line), and never cut off at the bottom (the box grows with its
-// text). Spaces are kept and measured, also at the end of a line; only a wrap drops the
+// width (unless single-line), and never cut off: the widget grows below its box for more
+// lines, and sideways (by its alignment) for a word wider than the box, such as a long
+// number. Spaces are kept and measured, also at the end of a line; only a wrap drops the
 // spaces it breaks at. A monospaced font is set on whole-pixel cells (Courier 12: 7 px),
 // counted from the right edge for right-aligned text, so columns of digits line up.
 class StaticText : public QWidget {
@@ -56,7 +57,7 @@ public:
     void setAlignment(Qt::Alignment a);
     Qt::Alignment alignment() const { return align_; }
     void setFill(const QColor& c);  // an opaque background; invalid colour = transparent
-    void setBoxHeight(int h);       // the laid-out height; the widget may grow below it
+    void setBox(const QRect& box);  // the laid-out place; the widget may grow beyond it
     void setLinePitch(int px);      // 0 = the font's pixel size + 1
     void setSingleLine(bool on);    // never wraps; line breaks still start a new line
     // The width of a character cell for a monospaced font; 0 for a proportional one.
@@ -67,13 +68,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
-    void fitHeight();
+    void fitToText();
+    QRect box() const;
     int lineWidth(const QString& line) const;
     QString text_;
     QColor color_{Qt::black};
     QColor fill_;
     Qt::Alignment align_ = Qt::AlignLeft;
-    int boxHeight_ = 0;
+    QRect box_;
     int pitch_ = 0;
     bool singleLine_ = false;
     int pitch() const;

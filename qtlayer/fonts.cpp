@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include <QApplication>
+#include <QFontInfo>
 
 namespace tav {
 
@@ -20,6 +21,20 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)
 int linePitch(const QFont& font)
 {
     return font.pixelSize() + 1;
+}
+
+QStringList familiesWithTwins(QStringList families, const QStringList& names)
+{
+    const auto servedAs = [](const QString& name) { return QFontInfo(QFont(name)).family(); };
+    const QString fallback = servedAs(QStringLiteral("Tavrenix No Such Font"));
+    for (const QString& name : names) {
+        if (families.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QString twin = servedAs(name);
+        if (twin.compare(fallback, Qt::CaseInsensitive) != 0 && families.contains(twin, Qt::CaseInsensitive))
+            families << name;
+    }
+    return families;
 }
 
 } // namespace tav

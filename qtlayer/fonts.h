@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace tav {
 
@@ -11,5 +12,10 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold = false, bool it
 
 // Distance between two baselines for a font of that pixel size: tight, as the layout expects.
 int linePitch(const QFont& font);
+
+// The installed families, followed by each of `names` that is not among them but that
+// fontconfig serves from an installed twin under another name (fonts-urw-base35 serves
+// "Zapf Dingbats" as D050000L). A name that only gets the general fallback is left out.
+QStringList familiesWithTwins(QStringList families, const QStringList& names);
 
 } // namespace tav

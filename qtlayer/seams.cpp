@@ -1,4 +1,5 @@
 #include "seams.h"
+#include "fonts.h"
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -43,7 +44,10 @@ QStringList installedFonts()
 {
     if (seams().installedFonts)
         return seams().installedFonts();
-    return QFontDatabase::families();
+    // The names the windows ask for by name, as the list would carry them if installed.
+    static const QStringList asked{"Helvetica", "Times", "Courier", "Arial", "Geneva", "Monotype Sorts",
+                                   "Zapf Dingbats"};
+    return familiesWithTwins(QFontDatabase::families(), asked);
 }
 
 void openUrl(const QUrl& url)
@@ -89,6 +93,21 @@ QString pageLayoutToText(const QPageLayout& layout)
         .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
 }
 
+namespace {
+// A standard page comes back by its key; any other keeps its confirmed size to the point,
+// even when a standard size lies within a few points of it.
+QPageSize keptPageSize(const QString& key, const QSizeF& points)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto standard = QPageSize::PageSizeId(id);
+        if (standard != QPageSize::Custom && QPageSize::key(standard) == key
+            && QPageSize::size(standard, QPageSize::Point) == points)
+            return QPageSize(standard);
+    }
+    return QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+} // namespace
+
 QPageLayout pageLayoutFromText(const QString& text)
 {
     const QStringList parts = text.split(';');
@@ -101,8 +120,7 @@ QPageLayout pageLayoutFromText(const QString& text)
         return {};
     QMarginsF margins(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble());
     const auto orientation = parts[1] == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait;
-    QPageLayout layout(QPageSize(size, QPageSize::Point, parts[0], QPageSize::FuzzyMatch), orientation,
-                       margins, QPageLayout::Point);
+    QPageLayout layout(keptPageSize(parts[0], size), orientation, margins, QPageLayout::Point);
     return layout.isValid() ? layout : QPageLayout{};
 }
 

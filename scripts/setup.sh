@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root) and builds into build/.
-# Sourced by run.sh and test.sh.
+# Installs what the build needs (Debian 12, as root) and builds the given targets
+# (default: all) into build/. Sourced by run.sh (the program only) and test.sh (all).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -21,4 +21,8 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 sanitize=OFF
 [[ "${SANITIZE:-0}" == 1 ]] && sanitize=ON
 cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for target in "${@:-all}"; do
+  targets+=(--target "$target")
+done
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -230,6 +230,52 @@ private slots:
         QVERIFY(!pageLayoutFromText("junk;1;2").isValid());
         QVERIFY(!pageLayoutFromText("").isValid());
     }
+
+    // The reports print on exactly the page that was confirmed.
+    void keptPageSetupsReadBackUnchanged_data()
+    {
+        QTest::addColumn<QPageLayout>("confirmed");
+        const QMarginsF margins(36, 40, 30, 50);
+        QTest::newRow("standard") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins);
+        QTest::newRow("landscape") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, margins);
+        QTest::newRow("custom near Letter")
+            << QPageLayout(QPageSize(QSizeF(612, 778), QPageSize::Point, {}, QPageSize::ExactMatch),
+                           QPageLayout::Portrait, margins);
+        QTest::newRow("narrow") << QPageLayout(QPageSize(QSizeF(200, 900), QPageSize::Point, {}, QPageSize::ExactMatch),
+                                               QPageLayout::Portrait, QMarginsF(10, 20, 10, 20));
+    }
+    void keptPageSetupsReadBackUnchanged()
+    {
+        QFETCH(QPageLayout, confirmed);
+        seams().pageSetupDialog = [&](QPageLayout& layout) {
+            layout = confirmed;
+            return true;
+        };
+        app->_FilePageSetup_Action();
+        const QPageLayout back = pageLayoutFromText(Module1.PageSetup);
+        QCOMPARE(back.pageSize().id(), confirmed.pageSize().id());
+        QCOMPARE(back.fullRect(QPageLayout::Point), confirmed.fullRect(QPageLayout::Point));
+        QCOMPARE(back.orientation(), confirmed.orientation());
+        QCOMPARE(back.margins(QPageLayout::Point), confirmed.margins(QPageLayout::Point));
+    }
+
+    // Nothing but start-up builds the practice window: once it has closed, the menu rules
+    // (run on every shortcut), the commands and the match window's opening leave it closed.
+    void closedPracticeWindowStaysClosed()
+    {
+        Module1.N = 3;
+        Module1.switch_ = 1;
+        existing<Window1>()->close();
+        QCOMPARE(existing<Window1>(), nullptr);
+        enabledItems();
+        for (const char* item : {"Cont", "Help", "Info", "Teach", "FilePrint"}) {
+            app->menu().item(item)->setEnabled(true);
+            app->menu().item(item)->trigger();
+        }
+        QCOMPARE(existing<Window2>(), nullptr);
+        instance<Window2>();
+        QCOMPARE(existing<Window1>(), nullptr);
+    }
 };
 
 QTEST_MAIN(TestAppShell)

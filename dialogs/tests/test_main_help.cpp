@@ -1,8 +1,11 @@
+#include "app/menu_bar.h"
 #include "app/pictures.h"
 #include "app/window_links.h"
 #include "dialogs/main_help.h"
 #include "qtlayer/tab_panel.h"
 #include "no_pictures.h"
+#include "practice/awards.h"
+#include <QAction>
 #include <QtTest>
 
 using namespace tav;
@@ -170,6 +173,40 @@ private slots:
         QCOMPARE(existing<MainHelp>(), w);
         push(w->control<QAbstractButton>("PushButton1"));
         QVERIFY(!existing<MainHelp>());
+    }
+
+    // The texts name the shortcuts as the menus show them, and no other platform.
+    void textsSpeakOfThisPlatform()
+    {
+        const Menu menu;
+        const std::pair<const char*, const char*> shortcuts[] = {{"Teach", "StaticText2"}, {"Help", "StaticText11"}};
+        for (const auto& [item, label] : shortcuts) {
+            const QString key = menu.item(item)->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(w->control<StaticText>(label)->text().contains("(" + key + ")"), label);
+        }
+        for (const StaticText* t : w->findChildren<StaticText*>())
+            for (const char* foreign : {"\u2318", "Mac", "PowerPC", "Trash"})
+                QVERIFY2(!t->text().contains(foreign), qPrintable(t->objectName() + ": " + foreign));
+    }
+
+    // The Awards tab says how many stars come before the medals, and medals before the
+    // cup, as the award rule hands them out.
+    void awardSentencesFollowTheAwardRule()
+    {
+        resetSharedState();
+        Module1.NQ = 12;
+        QList<WellPicture> awards;
+        while (awards.size() < 6)
+            if (const WellChange c = CountRightAnswer(Module1); c.picture != WellPicture::None)
+                awards << c.picture;
+        resetSharedState();
+        const QStringList words{"no", "one", "two", "three", "four", "five"};
+        const QString stars = words[awards.count(WellPicture::Star)];
+        const QString medals = words[awards.count(WellPicture::Medal)];
+        QCOMPARE(awards.last(), WellPicture::Cup);
+        const QString rules = w->control<StaticText>("StaticText53")->text();
+        QVERIFY(rules.contains("After getting " + stars + " stars, the next award will be a medal."));
+        QVERIFY(rules.contains("After " + medals + " medals, the final award will be a cup."));
     }
 
     void worksWithoutItsPictures()

@@ -20,6 +20,10 @@ struct ListedPage {
 // The pages checked, each with the number of worked examples it shows.
 const ListedPage Pages[] = {
     {"HelpWindow1", 7},
+    {"HelpWindow201", 2},
+    {"HelpWindow202", 2},
+    {"HelpWindow203", 3},
+    {"HelpWindow204", 2},
 };
 
 // A raised index stands apart from its working, over a gap in the line; it is put back

@@ -64,6 +64,18 @@ private slots:
         QVERIFY(!f->app().menu().item("FilePrint")->isEnabled());
     }
 
+    // A player's widest score, 2000, shows whole, as on the practice window.
+    void widestScoreShowsWhole()
+    {
+        f->startMatch();
+        for (int k = 1; k <= 2; ++k) {
+            StaticText* board = f->side(k).score;
+            board->setText("2000");
+            QCOMPARE(board->geometry().right(), 642 + 51 - 1);
+            QVERIFY(board->width() >= QFontMetrics(board->font()).horizontalAdvance("2000"));
+        }
+    }
+
     void markingOneHalfLeavesTheOtherWaiting()
     {
         f->startMatch();

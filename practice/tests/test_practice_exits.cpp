@@ -223,10 +223,12 @@ private slots:
         QTEST(isVisibleFlag(dialog->control("StaticText1")), "warns");
         QCOMPARE(Module1.switch_, 0);
 
-        // A further close request beeps and brings the same confirmation forward.
+        // A further close request beeps and brings the same confirmation forward, with
+        // no second one on top of it.
         QVERIFY(!w().close());
         QCOMPARE(f->beeps, beeps + 2);
         QCOMPARE(openConfirmation(), dialog);
+        QVERIFY(!(existing<QuitDialogBox>() && existing<QuitDialogBox2>()));
 
         push(dialog->control<QAbstractButton>("DonQuitButton"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -112,6 +112,22 @@ private slots:
         QCOMPARE(w().label("ScoreText")->textColor(), QColor(0, 0, 255));
     }
 
+    // The widest score, 2000, shows whole: the board keeps its right edge and font and
+    // reaches out to the left as far as the number needs.
+    void widestScoreShowsWhole()
+    {
+        f->open();
+        f->start(1);
+        Module1.Score = 199;
+        f->answer(PracticeFixture::rightAnswer());
+        StaticText* board = w().label("ScoreText");
+        QCOMPARE(board->text(), QString("2000"));
+        QCOMPARE(board->font().pixelSize(), 20);
+        QVERIFY(board->font().bold());
+        QCOMPARE(board->geometry().right(), QRect(606, 133, 51, 21).right());
+        QVERIFY(board->width() >= QFontMetrics(board->font()).horizontalAdvance("2000"));
+    }
+
     // Scoreboard and colour after each answer of a run, against the rules worked out by hand.
     void scoreboardFollowsTheRules()
     {

@@ -1,5 +1,7 @@
 // The practice window as it opens and while a session is set up.
 #include "practice_fixture.h"
+#include "practice/tick_marks.h"
+#include "qtlayer/fonts.h"
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -83,6 +85,19 @@ private slots:
         QTEST(Module1.Fon, "font");
         QTEST(Module1.Tik, "tick");
         QTEST(Module1.Cros, "cross");
+    }
+
+    // On this system (fonts-urw-base35) "Zapf Dingbats" is installed as D050000L: the
+    // window finds it under the name it asks for, and the printed marks have their glyphs.
+    void tickMarksFromTheInstalledSymbolTwin()
+    {
+        seams() = {};
+        const TickMarks marks = ChooseTickMarks(installedFonts());
+        QCOMPARE(marks.font, QString("Zapf Dingbats"));
+        QCOMPARE(marks.tick, QString("\u2713"));
+        QCOMPARE(marks.cross, QString("\u2717"));
+        const QFontMetrics printed(pixelFont(marks.font, 12));
+        QVERIFY(printed.inFontUcs4(0x2713) && printed.inFontUcs4(0x2717));
     }
 
     void nameMustBeginWithALetter_data()

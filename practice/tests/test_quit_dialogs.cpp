@@ -36,10 +36,10 @@ private slots:
 
     void lookOfBoth()
     {
-        ShowQuitDialog(1);
-        ShowQuitDialog(2);
-        for (AppWindow* w : {static_cast<AppWindow*>(existing<QuitDialogBox>()),
-                             static_cast<AppWindow*>(existing<QuitDialogBox2>())}) {
+        for (int which : {1, 2}) {
+            ShowQuitDialog(which);
+            AppWindow* w = which == 1 ? static_cast<AppWindow*>(existing<QuitDialogBox>())
+                                      : static_cast<AppWindow*>(existing<QuitDialogBox2>());
             QVERIFY(w && w->isVisible());
             QCOMPARE(w->windowTitle(), QString("Tavrenix"));
             QCOMPARE(w->surface()->size(), QSize(300, 86));
@@ -54,9 +54,10 @@ private slots:
                      QString("Are you sure you want to Quit?"));
             QCOMPARE(w->control<StaticText>("StaticText1")->wrappedLines().first(),
                      QString("Don't quit if you want your results printed."));
+            QCOMPARE(w->control("QuitDialogText")->y(), which == 1 ? 5 : 4);
+            if (which == 1)
+                CloseIfOpen<QuitDialogBox>();
         }
-        QCOMPARE(existing<QuitDialogBox>()->control("QuitDialogText")->y(), 5);
-        QCOMPARE(existing<QuitDialogBox2>()->control("QuitDialogText")->y(), 4);
 
         // The caution icon is painted left of the texts.
         QuitDialogBox2* box = existing<QuitDialogBox2>();
