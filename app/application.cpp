@@ -3,6 +3,7 @@
 #include "pictures.h"
 #include "window_links.h"
 #include "examples/example_pages.h"
+#include "lessons/lesson_registry.h"
 #include "qtlayer/seams.h"
 #include "qtlayer/window.h"
 #include "sums/module1.h"
@@ -137,6 +138,7 @@ std::unique_ptr<Application> startUp()
 {
     resetSharedState();
     auto app = std::make_unique<Application>();
+    registerLessonWindows();
     registerExamplePages();
     practiceWindow();
     app->Event_EnableMenuItems();

@@ -1,5 +1,6 @@
 #include "control_table.h"
 #include "fonts.h"
+#include "sprite_surface.h"
 #include "window.h"
 #include <QFrame>
 #include <map>
@@ -57,10 +58,18 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
         auto* shape = new Shape(s.kind == ControlKind::Line ? Shape::Line : Shape::Rectangle, parent);
         if (s.color.isValid())
             shape->setBorderColor(s.color);
+        if (s.lowerBorder.isValid())
+            shape->setLowerBorderColor(s.lowerBorder);
         if (s.fill.isValid())
             shape->setFillColor(s.fill);
         shape->setPenWidth(s.penWidth);
         return shape;
+    }
+    case ControlKind::SpriteSurface: {
+        auto* surface = new SpriteSurface(parent);
+        if (s.frameSpeed > 0)
+            surface->FrameSpeed = s.frameSpeed;
+        return surface;
     }
     case ControlKind::Separator: {
         auto* f = new QFrame(parent);

@@ -15,7 +15,7 @@ class AppWindow;
 //   {.kind = ControlKind::Button, .name = "OKButton", .x = 10, .y = 20, .w = 80, .h = 20,
 //    .text = "OK", .font = {"System", 12}, .visible = false}
 enum class ControlKind { Button, RadioButton, PopupMenu, TextField, StaticText, Canvas, ImageWell,
-                         Rectangle, Line, Separator };
+                         Rectangle, Line, Separator, SpriteSurface };
 
 struct FontSpec {
     QString family;  // "Helvetica", "Times", "Courier", "Arial", "System"; empty = leave the default
@@ -31,7 +31,7 @@ struct ControlSpec {
     int x = 0, y = 0, w = 0, h = 0;  // a Line runs from (x, y) to (x + w, y + h)
     QString text;              // caption, initial text, or pop-up items separated by '\n'
     FontSpec font{};
-    QColor color{};            // text colour, or the border of a shape
+    QColor color{};            // text colour, or the border of a shape (a rectangle's top and left)
     QColor fill{};             // background of a static text, text field or shape
     bool visible = true;
     bool enabled = true;
@@ -44,6 +44,8 @@ struct ControlSpec {
     bool isDefault = false;    // buttons: pressed by Return
     bool isCancel = false;     // buttons: pressed by Escape
     int linePitch = 0;         // static texts: baseline to baseline; 0 = the font's pixel size + 1
+    QColor lowerBorder{};      // rectangles: bottom and right border; invalid = the same as color
+    int frameSpeed = 0;        // sprite surfaces: sixtieths of a second a frame; 0 = the surface's default
 };
 
 // Creates every control of the table on the window's surface, in table order, and

@@ -175,6 +175,13 @@ void TextField::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void TextField::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (gotFocus)
+        gotFocus();
+}
+
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 void Canvas::paintEvent(QPaintEvent*)
@@ -227,8 +234,12 @@ void Shape::paintEvent(QPaintEvent*)
     if (fill_.isValid())
         p.fillRect(rect(), fill_);
     if (pen_ > 0) {
-        p.setPen(QPen(border_, pen_));
-        p.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));
+        // Bands of whole pixels; the bottom and right ones own the corners they share.
+        const QColor lower = lowerBorder_.isValid() ? lowerBorder_ : border_;
+        p.fillRect(0, 0, width(), pen_, border_);
+        p.fillRect(0, 0, pen_, height(), border_);
+        p.fillRect(0, height() - pen_, width(), pen_, lower);
+        p.fillRect(width() - pen_, 0, pen_, height(), lower);
     }
 }
 

@@ -89,8 +89,11 @@ public:
     explicit TextField(QWidget* parent = nullptr);
     void setCharRule(std::function<bool(QChar)> allowed);
     std::function<bool(QKeyEvent*)> keyDown;
+    // Runs whenever the field receives the keyboard focus, also when code gives it.
+    std::function<void()> gotFocus;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // Drawing area with an optional backdrop picture and a paint handler.
@@ -132,6 +135,8 @@ public:
     void setLine(QPoint from, QPoint to);
     QLine line() const { return line_; }
     void setBorderColor(const QColor& c) { border_ = c; update(); }
+    // A rectangle's bottom and right border, where it differs from the top and left.
+    void setLowerBorderColor(const QColor& c) { lowerBorder_ = c; update(); }
     void setFillColor(const QColor& c) { fill_ = c; update(); }
     void setPenWidth(int w) { pen_ = w; update(); }
 protected:
@@ -139,6 +144,7 @@ protected:
 private:
     Form form_;
     QColor border_{Qt::black};
+    QColor lowerBorder_;
     QColor fill_;
     int pen_ = 1;
     QLine line_;

@@ -1,4 +1,5 @@
 #include "window.h"
+#include "sprite_surface.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -74,9 +75,30 @@ void AppWindow::setBackdrop(const QPixmap* picture)
     surface_->update();
 }
 
+void AppWindow::addDefaultButton(QAbstractButton* b)
+{
+    if (b && !isDefaultButton(b))
+        defaultButtons_.append(b);
+}
+
+void AppWindow::removeDefaultButton(QAbstractButton* b)
+{
+    defaultButtons_.removeAll(QPointer<QAbstractButton>(b));
+}
+
+bool AppWindow::isDefaultButton(const QAbstractButton* b) const
+{
+    for (const QPointer<QAbstractButton>& d : defaultButtons_)
+        if (d.data() == b && b)
+            return true;
+    return false;
+}
+
 void AppWindow::setUp()
 {
     buildControls();
+    for (SpriteSurface* s : surface_->findChildren<SpriteSurface*>())
+        s->raiseOpen();
     openEvent();
     if (declaredVisible_)
         show();

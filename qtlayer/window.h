@@ -44,11 +44,16 @@ public:
 
     // Return presses the first default button that is visible and enabled (a window may
     // have several, standing in turn); Escape presses the cancel button, if any.
-    void addDefaultButton(QAbstractButton* b) { defaultButtons_.append(b); }
+    // Adding a button that is already a default button changes nothing; removing one that
+    // is not changes nothing either.
+    void addDefaultButton(QAbstractButton* b);
+    void removeDefaultButton(QAbstractButton* b);
+    bool isDefaultButton(const QAbstractButton* b) const;
     void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
     QAbstractButton* cancelButton() const { return cancelButton_; }
 
-    // Builds the controls, runs the Open event, and shows the window when declared visible.
+    // Builds the controls, runs the controls' Open events (sprite surfaces), then the
+    // window's own, and shows the window when declared visible.
     // Called once by the accessor right after construction.
     void setUp();
 

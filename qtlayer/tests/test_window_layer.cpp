@@ -30,6 +30,10 @@ protected:
             {.kind = ControlKind::ImageWell, .name = "Well", .index = 2, .x = 40, .y = 100, .w = 32, .h = 32},
             {.kind = ControlKind::StaticText, .name = "Text", .x = 100, .y = 50, .w = 60, .h = 20,
              .font = {"Helvetica", 12}},
+            {.kind = ControlKind::Rectangle, .name = "Box", .x = 200, .y = 100, .w = 40, .h = 30,
+             .color = QColor(50, 50, 61), .fill = QColor(229, 255, 251), .lowerBorder = Qt::black},
+            {.kind = ControlKind::Rectangle, .name = "PlainBox", .x = 250, .y = 100, .w = 40, .h = 30,
+             .color = Qt::red, .fill = Qt::white},
         });
         const char* names[] = {"First", "Second", "Other"};
         for (int i = 0; i < 3; ++i)
@@ -116,6 +120,60 @@ private slots:
         QTest::keyClick(field, Qt::Key_Escape);  // no cancel button: nothing
         QCOMPARE(w->presses[0] + w->presses[2], 0);
         QVERIFY(w->isVisible());
+        w->close();
+    }
+
+    void defaultButtonsCanBeClearedAndMadeAgain()
+    {
+        PlainWindow* w = instance<PlainWindow>();
+        auto* second = w->control<QAbstractButton>("Second");
+        auto* field = w->control<TextField>("Field");
+        w->removeDefaultButton(second);
+        w->removeDefaultButton(second);  // not a default button any more: harmless
+        QVERIFY(!w->isDefaultButton(second));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(w->presses[1], 0);
+        w->addDefaultButton(second);
+        w->addDefaultButton(second);  // once is enough: one removal clears it
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(w->presses[1], 1);
+        w->removeDefaultButton(second);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(w->presses[1], 1);
+        w->close();
+    }
+
+    void textFieldReportsFocusGivenInCode()
+    {
+        PlainWindow* w = instance<PlainWindow>();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* field = w->control<TextField>("Field");
+        int focused = 0;
+        field->gotFocus = [&] { ++focused; };
+        field->clearFocus();
+        field->setFocus();
+        QCOMPARE(focused, 1);
+        field->clearFocus();
+        field->setFocus();
+        QCOMPARE(focused, 2);
+        w->close();
+    }
+
+    void rectangleBordersTakeTheirTwoColours()
+    {
+        PlainWindow* w = instance<PlainWindow>();
+        struct Case { const char* name; QColor upper, lower; };
+        const Case cases[] = {{"Box", QColor(50, 50, 61), Qt::black}, {"PlainBox", Qt::red, Qt::red}};
+        for (const Case& c : cases) {
+            const QImage img = w->control(c.name)->grab().toImage();
+            QCOMPARE(QColor(img.pixel(20, 0)), c.upper);   // top
+            QCOMPARE(QColor(img.pixel(0, 15)), c.upper);   // left
+            QCOMPARE(QColor(img.pixel(20, 29)), c.lower);  // bottom
+            QCOMPARE(QColor(img.pixel(39, 15)), c.lower);  // right
+            QVERIFY(QColor(img.pixel(1, 1)) != c.upper);   // one pixel thick
+            QVERIFY(QColor(img.pixel(38, 28)) != c.lower);
+        }
         w->close();
     }
 

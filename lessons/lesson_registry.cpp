@@ -1,0 +1,26 @@
+#include "lesson_registry.h"
+#include "practice/help_routing.h"
+#include "qtlayer/window.h"
+
+namespace tav {
+
+namespace {
+// Shows the lesson's one instance, built afresh when it is not open.
+template <class W>
+void registerLesson(const char* name)
+{
+    RegisterHelpWindow(name, [] {
+        W* window = instance<W>();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+} // namespace
+
+void registerLessonWindows()
+{
+    // One line per lesson window, e.g. registerLesson<Revision>("Revision");
+}
+
+} // namespace tav

@@ -1,0 +1,55 @@
+#include "lesson_window.h"
+#include "dialogs/screen_centre.h"
+#include "practice/help_routing.h"
+#include "qtlayer/control_table.h"
+#include "qtlayer/sprite_surface.h"
+#include <QCloseEvent>
+
+namespace tav {
+
+LessonWindow::LessonWindow(const QColor& background)
+    : AppWindow(MovableModal, "Tavrenix", 680, 510, background)
+{
+    centreOnScreen(this);
+}
+
+bool LessonWindow::showNeighbour(const QString& windowName)
+{
+    close();
+    return ShowHelpWindow(windowName);
+}
+
+void LessonWindow::addNavigationButtons(const QString& backTo, const QString& nextTo)
+{
+    struct Nav { const char* name; const char* caption; int left; QString to; bool closes; };
+    const Nav row[] = {{"BackButton", "Back", 496, backTo, false}, {"CButton", "Close", 554, {}, true},
+                       {"NextButton", "Next", 612, nextTo, false}};
+    for (const Nav& n : row) {
+        if (!n.closes && n.to.isEmpty())
+            continue;
+        auto* b = static_cast<QAbstractButton*>(addControl(this, {.kind = ControlKind::Button, .name = n.name,
+            .x = n.left, .y = 480, .w = 52, .h = 20, .text = n.caption, .font = {"System", 12}}));
+        const QString to = n.to;
+        connect(b, &QAbstractButton::clicked, this, [this, to] {
+            if (to.isEmpty())
+                close();
+            else
+                showNeighbour(to);
+        });
+    }
+}
+
+void LessonWindow::stopSurfaces()
+{
+    for (SpriteSurface* s : surface()->findChildren<SpriteSurface*>())
+        s->Stop();
+}
+
+void LessonWindow::closeEvent(QCloseEvent* e)
+{
+    AppWindow::closeEvent(e);
+    if (e->isAccepted())
+        stopSurfaces();
+}
+
+} // namespace tav
