@@ -2,7 +2,6 @@
 #include "practice/practice_report.h"
 #include "practice/tests/sample_run.h"
 #include "qtlayer/seams.h"
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -30,14 +29,3 @@ static void BM_PracticeReport200(benchmark::State& state)
     seams() = {};
 }
 BENCHMARK(BM_PracticeReport200)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
