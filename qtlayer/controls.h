@@ -89,7 +89,8 @@ public:
     explicit TextField(QWidget* parent = nullptr);
     void setCharRule(std::function<bool(QChar)> allowed);
     std::function<bool(QKeyEvent*)> keyDown;
-    // Runs whenever the field receives the keyboard focus, also when code gives it.
+    // Runs whenever the field receives the keyboard focus, also when code gives it: at once
+    // in the active window, otherwise when its window becomes active.
     std::function<void()> gotFocus;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
