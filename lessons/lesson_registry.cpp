@@ -1,4 +1,5 @@
 #include "lesson_registry.h"
+#include "revision.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
 
@@ -20,7 +21,8 @@ void registerLesson(const char* name)
 
 void registerLessonWindows()
 {
-    // One line per lesson window, e.g. registerLesson<Revision>("Revision");
+    // One line per lesson window.
+    registerLesson<Revision>("Revision");
 }
 
 } // namespace tav
