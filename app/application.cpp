@@ -137,8 +137,8 @@ void Application::_Teach_Action() { push(button(existingPracticeWindow(), "HelpB
 std::unique_ptr<Application> startUp()
 {
     resetSharedState();
-    registerLessonWindows();
     auto app = std::make_unique<Application>();
+    registerLessonWindows();
     registerExamplePages();
     practiceWindow();
     app->Event_EnableMenuItems();

@@ -10,9 +10,11 @@
 //   - the poser button's click poses the next sum (or ends the practice after the 50th),
 //   - the check button's click marks the typed answer (or, in a hidden-poser row whose
 //     sum is over, presses the poser: "Next Sum"),
-//   - the answer field's key filter and text change (which makes the check button the
-//     window's default button), and in a column its focus-in.
-// A hidden-poser row is opened by pressing its poser in code: push(poser).
+//   - the answer field's key filter (TextField::keyDown), the pupil's edits (which make
+//     the check button the window's default button; the row's own emptying of the field
+//     does not), and in a column its focus (TextField::gotFocus).
+// The window sets none of these itself. A hidden-poser row is opened by pressing its
+// poser in code: push(poser).
 #include "lesson_sums.h"
 #include "qtlayer/controls.h"
 #include <QList>

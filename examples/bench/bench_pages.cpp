@@ -20,14 +20,3 @@ static void BM_ShowPage(benchmark::State& state, const char* name)
     }
 }
 BENCHMARK_CAPTURE(BM_ShowPage, HelpWindow1, "HelpWindow1")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
