@@ -20,6 +20,15 @@ struct ListedPage {
 // The pages checked, each with the number of worked examples it shows.
 const ListedPage Pages[] = {
     {"HelpWindow1", 7},
+    {"HelpWindow2", 6},
+    {"HelpWindow3", 6},
+    {"HelpWindow4", 6},
+    {"HelpWindow4a", 6},
+    {"HelpWindow4b", 6},
+    {"HelpWindow4c", 6},
+    {"HelpWindow4d", 5},
+    {"HelpWindow5", 4},
+    {"HelpWindow5a", 4},
     {"HelpWindow201", 2},
     {"HelpWindow202", 2},
     {"HelpWindow203", 3},
@@ -37,6 +46,15 @@ struct RaisedIndex {
     const char* digit;
 };
 const std::vector<RaisedIndex> Indices = {
+    {"HelpWindow5a", "StaticText11", 0, "5", "2"},
+    {"HelpWindow5a", "StaticText11", 0, "3", "3"},
+    {"HelpWindow5a", "StaticText1", 0, "(-4)", "3"},
+    {"HelpWindow5a", "StaticText1", 0, "(-5)", "2"},
+    {"HelpWindow5a", "StaticText5", 0, "6", "2"},
+    {"HelpWindow5a", "StaticText5", 0, "(-3)", "2"},
+    {"HelpWindow5a", "StaticText14", 0, "[5 - (-3)]", "2"},
+    {"HelpWindow5a", "StaticText14", 0, "[5 + 3]", "2"},
+    {"HelpWindow5a", "StaticText14", 1, "8", "2"},
 };
 
 struct Working {
