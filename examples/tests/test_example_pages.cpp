@@ -216,6 +216,136 @@ private slots:
         QCOMPARE(p->control("Separator5")->geometry(), QRect(13, 334, 424, 1));
     }
 
+    // Runs of spaces (and missing ones) that the pages set on purpose are drawn as written:
+    // not collapsed, not broken at, each space taking its room.
+    void pinnedSpacingIsDrawn_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("drawn");
+        const QString s25(25, ' '), s31(31, ' '), s34(34, ' '), s65(65, ' ');
+        const struct {
+            const char* page;
+            const char* element;
+            int line;
+            QString drawn;
+        } rows[] = {
+            {"HelpWindow6", "StaticText5", 1, s25 + "= 56 + 5  "},
+            {"HelpWindow6", "StaticText5", 2, s25 + "= 61 (Answer)"},
+            {"HelpWindow6", "StaticText6", 0, "5 x (-5 + 9) - 8 = 5 x (+ 4) - 8"},
+            {"HelpWindow6", "StaticText17", 2, s31 + "= 10 -  32"},
+            {"HelpWindow6", "StaticText22", 0, "[Total of the losses.  -15 - 10 = -(15 + 10) = -25]"},
+            {"HelpWindow7", "StaticText13", 1, QString(19, ' ') + "= 2 x (- 13)"},
+            {"HelpWindow8", "StaticText1", 1, s34 + "= 13  (Answer)"},
+            {"HelpWindow8", "StaticText17", 0, "[More gain (+), less loss (-) will result in gains (+).] "},
+            {"HelpWindow8", "StaticText17", 1, "[ -5 + 18 = 18 - 5 = 13]"},
+            {"HelpWindow9", "StaticText4", 4, "= 18       (Answer)"},
+            {"HelpWindow10", "StaticText3", 0, "[Remove brackets:  +(-8) = -8;  -(-5) = +5.]"},
+            {"HelpWindow10", "StaticText14", 4, "= - 43       (Answer)"},
+            {"HelpWindow11", "StaticText7", 1, "     -21 + 11 = -10.]"},
+            {"HelpWindow12", "StaticText4", 1, "= 29 + [13 -(-7)] x 4"},
+            {"HelpWindow12", "StaticText14", 6, "= -57       (Answer)"},
+            {"HelpWindow205", "StaticText18", 1,
+             "         Brackets --> Of --> Division or Multiplication --> Addition or Subtraction."},
+            {"HelpWindow206", "StaticText18", 2, ""},
+            {"HelpWindow206", "StaticText18", 4, s65 + "Or only multiplication and division."},
+            {"HelpWindow207", "StaticText7", 2, "= 64  (Answer)"},
+            {"HelpWindow208", "StaticText7", 1, "= 200  (Answer)"},
+            {"HelpWindow209", "StaticText6", 4, "= 112   (Answer)"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s.%s line %d", row.page, row.element, row.line)
+                << QString(row.page) << QString(row.element) << row.line << row.drawn;
+    }
+    void pinnedSpacingIsDrawn()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, element);
+        QFETCH(int, line);
+        QFETCH(QString, drawn);
+        ShowHelpWindow(page);
+        auto* text = existingExamplePage(page)->control<StaticText>(element);
+        QVERIFY(text);
+        const QStringList lines = text->wrappedLines();
+        QCOMPARE(lines.size(), text->text().count('\r') + 1);  // no line wraps
+        QCOMPARE(lines.value(line), drawn);
+
+        const QString collapsed = drawn.simplified();
+        const qsizetype dropped = drawn.size() - collapsed.size();
+        const QFontMetrics metrics(text->font());
+        QCOMPARE_GE(metrics.horizontalAdvance(drawn) - metrics.horizontalAdvance(collapsed),
+                    int(dropped) * metrics.horizontalAdvance(' ') - 1);
+    }
+
+    // The leading spaces alone bring each step's "=" under the first line's "=" (integer
+    // workings), each step's figures under the sum's after "Evaluate " (whole-number
+    // workings), and "only" under "only" in the closing rule, to less than a space.
+    void workingsLineUpBySpaces_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"HelpWindow6", "HelpWindow7", "HelpWindow8", "HelpWindow205", "HelpWindow206",
+                                 "HelpWindow207", "HelpWindow208", "HelpWindow209"})
+            QTest::newRow(page) << QString(page);
+    }
+    void workingsLineUpBySpaces()
+    {
+        QFETCH(QString, page);
+        ShowHelpWindow(page);
+        ExamplePage* p = existingExamplePage(page);
+        const auto x = [](StaticText* t, const QString& line, qsizetype upTo) {
+            return t->x() + QFontMetrics(t->font()).horizontalAdvance(line.left(upTo));
+        };
+        int checked = 0;
+        const QList<StaticText*> texts = p->findChildren<StaticText*>();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            StaticText* t = texts[i];
+            const QStringList lines = t->wrappedLines();
+            const QString where = page + "." + t->objectName();
+            if (t->text().startsWith("Evaluate ") && i + 1 < texts.size()) {
+                StaticText* steps = texts[i + 1];
+                QVERIFY2(qAbs(x(steps, "= ", 2) - x(t, "Evaluate ", 9)) <= 3, qPrintable(where));
+                ++checked;
+            } else if (t->text().startsWith("Decide on") && lines.size() == 5) {
+                const int only = x(t, lines[3], lines[3].indexOf("only"));
+                QVERIFY2(qAbs(x(t, lines[4], lines[4].indexOf("only")) - only) <= 3, qPrintable(where));
+                ++checked;
+            } else if (lines.size() > 1 && lines[0].contains(" = ") && lines[1].startsWith(' ')) {
+                for (const QString& step : lines.mid(1))
+                    QVERIFY2(qAbs(x(t, step, step.indexOf('=')) - x(t, lines[0], lines[0].indexOf('='))) <= 3,
+                             qPrintable(where + ": " + step));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 2);
+    }
+
+    // Where a page builds "Next" among its elements, the texts built after it lie over it
+    // and those built before it under it; "Close" and "Back" are built first.
+    void nextButtonIsBuiltInItsPlace_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("builtBefore");
+        QTest::addColumn<QString>("builtAfter");
+        QTest::newRow("page 8") << "HelpWindow8" << "StaticText19" << "StaticText20";
+        QTest::newRow("page 9, last") << "HelpWindow9" << "StaticText16" << "";
+        QTest::newRow("page 10") << "HelpWindow10" << "StaticText16" << "StaticText1";
+        QTest::newRow("page 11") << "HelpWindow11" << "StaticText16" << "StaticText1";
+    }
+    void nextButtonIsBuiltInItsPlace()
+    {
+        QFETCH(QString, page);
+        ShowHelpWindow(page);
+        QStringList order;
+        for (QObject* child : existingExamplePage(page)->surface()->children())
+            if (child->isWidgetType())
+                order << child->objectName();
+        const qsizetype next = order.indexOf("NextButton");
+        QCOMPARE(order.mid(0, 2), (QStringList{"CButton", "BackButton"}));
+        QTEST(order.value(next - 1), "builtBefore");
+        QTEST(order.value(next + 1), "builtAfter");
+    }
+
     // Notes may reach over the button row: a click there still reaches the button.
     void textsLetClicksThroughToButtons()
     {

@@ -33,6 +33,18 @@ const ListedPage Pages[] = {
     {"HelpWindow202", 2},
     {"HelpWindow203", 3},
     {"HelpWindow204", 2},
+    {"HelpWindow6", 5},
+    {"HelpWindow7", 5},
+    {"HelpWindow8", 4},
+    {"HelpWindow9", 3},
+    {"HelpWindow10", 3},
+    {"HelpWindow11", 3},
+    {"HelpWindow12", 3},
+    {"HelpWindow205", 4},
+    {"HelpWindow206", 3},
+    {"HelpWindow207", 4},
+    {"HelpWindow208", 4},
+    {"HelpWindow209", 3},
 };
 
 // A raised index stands apart from its working, over a gap in the line; it is put back
