@@ -16,10 +16,10 @@ QString ScoreLine() { return "Your Score: " + DoubleText(Module1.score1) + "/100
 
 void Window1::HelpButton_Action()
 {
-    const bool shown = hooks().showHelp && hooks().showHelp(Module1.w, wholeNumbers());
+    if (hooks().showHelp)
+        hooks().showHelp(Module1.w, wholeNumbers());
     // Help is charged to the sum on screen: one mark, and only if it is then answered right.
-    // No mark is taken for help that had no page to show.
-    if (Module1.N != 0 && shown)
+    if (Module1.N != 0)
         Module1.HelpUse = 1;
 }
 

@@ -80,11 +80,11 @@ private slots:
         for (const QString& name : names)
             RegisterHelpWindow(name, nullptr);
 
-        // Help with no page to show costs no mark.
+        // The charge rests on the sum number alone, not on what was shown.
         Module1.HelpUse = 0;
         Module1.w = 7;
         push(w().button("HelpButton"));
-        QCOMPARE(Module1.HelpUse, 0);
+        QCOMPARE(Module1.HelpUse, 1);
     }
 
     void infoButtonShowsTheInformationWindow()
