@@ -1,6 +1,7 @@
 // The gains-and-losses lesson driven by its controls, with the sprite surfaces advanced
 // frame by frame (no timer) and the program's own pictures.
 #include "lessons/lesson_practice_row.h"
+#include "lessons/lesson_registry.h"
 #include "lessons/revision2.h"
 #include "app/pictures.h"
 #include "practice/help_routing.h"
@@ -149,6 +150,8 @@ private slots:
     void initTestCase()
     {
         SpriteSurface::setTimerEnabled(false);
+        registerLessonWindows();
+        // Stand-ins for the neighbours, which record the order of closing and showing.
         for (const char* name : {"Revision", "Revision3"})
             RegisterHelpWindow(name, [this, name] {
                 neighboursShown << name;
@@ -166,6 +169,8 @@ private slots:
 
     void aNewLessonShowsOnlyExampleOneAndTheEmptyBox()
     {
+        QVERIFY(ShowHelpWindow("Revision2"));
+        QVERIFY(existing<Revision2>() && existing<Revision2>()->isVisible());
         QCOMPARE(lesson()->surface()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 58);
         const QSet<QString> expected{"StaticText1", "StaticText17", "StaticText12", "StaticText13", "StaticText16",
                                      "SpriteSurface1", "PushButton1", "Rectangle1", "SpriteSurface2",
