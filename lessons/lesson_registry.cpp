@@ -1,5 +1,6 @@
 #include "lesson_registry.h"
 #include "revision.h"
+#include "revision3.h"
 #include "revision4.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
@@ -24,6 +25,7 @@ void registerLessonWindows()
 {
     // One line per lesson window.
     registerLesson<Revision>("Revision");
+    registerLesson<Revision3>("Revision3");
     registerLesson<Revision4>("Revision4");
 }
 
