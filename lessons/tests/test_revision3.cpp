@@ -2,6 +2,7 @@
 // explosions frame by frame, and leaving the lesson while an explosion runs.
 #include "app/pictures.h"
 #include "lessons/revision3.h"
+#include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/sprite_surface.h"
@@ -33,28 +34,18 @@ int runToStop(SpriteSurface* s, int limit = 200)
     return frames;
 }
 
-QStringList visibleControls(const Revision3* w)
-{
-    QStringList names;
-    for (QWidget* c : w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (isVisibleFlag(c))
-            names << c->objectName();
-    names.sort();
-    return names;
-}
-
 QString label(const Revision3* w, const char* name) { return w->control<StaticText>(name)->text(); }
 QAbstractButton* button(const Revision3* w, const char* name) { return w->control<QAbstractButton>(name); }
 
 // Presses a "Continue", and runs the animation that it starts to its end.
 QStringList stepShows(Revision3* w, const char* continueButton)
 {
-    const QStringList before = visibleControls(w);
+    const QStringList before = test::VisibleControls(w);
     push(button(w, continueButton));
     for (int k = 1; k <= 4; ++k)
         runToStop(w->spriteSurface(k));
     QStringList added;
-    for (const QString& name : visibleControls(w))
+    for (const QString& name : test::VisibleControls(w))
         if (!before.contains(name))
             added << name;
     return added;
@@ -133,7 +124,7 @@ private slots:
     {
         Revision3* w = freshLesson();
         QCOMPARE(w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 67);
-        QCOMPARE(visibleControls(w),
+        QCOMPARE(test::VisibleControls(w),
                  QStringList({"BackButton", "CButton", "NextButton", "PushButton1", "Rectangle1", "SpriteSurface1",
                               "SpriteSurface2", "SpriteSurface3", "SpriteSurface4", "StaticText1", "StaticText112",
                               "StaticText116", "StaticText17", "StaticText2", "StaticText3"}));
