@@ -1,6 +1,7 @@
 #include "lesson_registry.h"
 #include "revision.h"
 #include "revision2.h"
+#include "revision3.h"
 #include "revision4.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
@@ -26,6 +27,7 @@ void registerLessonWindows()
     // One line per lesson window.
     registerLesson<Revision>("Revision");
     registerLesson<Revision2>("Revision2");
+    registerLesson<Revision3>("Revision3");
     registerLesson<Revision4>("Revision4");
 }
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/menu_bar.h"
 #include "lessons/revision.h"
+#include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "practice/window1.h"
 #include "qtlayer/controls.h"
@@ -14,15 +15,7 @@ using namespace tav;
 
 namespace {
 
-QStringList VisibleControls(AppWindow* w)
-{
-    QStringList names;
-    for (QWidget* c : w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (isVisibleFlag(c))
-            names << c->objectName();
-    names.sort();
-    return names;
-}
+using test::VisibleControls;
 
 QStringList Sorted(QStringList names)
 {

@@ -1,0 +1,74 @@
+#include "revision3.h"
+#include "app/pictures.h"
+#include "lessons/lesson_row_settings.h"
+#include "qtlayer/controls.h"
+#include "qtlayer/sprite_surface.h"
+
+namespace tav {
+
+Revision3::Revision3() : LessonWindow(QColor(0xDB, 0xFF, 0xFD)) {}
+
+Revision3::~Revision3() = default;
+
+void Revision3::buildControls()
+{
+    buildControlTable();
+    addNavigationButtons("Revision2", "Revision4");
+    makeHeadingsUnderlined();
+    attachHandlers();
+    row_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::Revision3Row());
+}
+
+void Revision3::makeHeadingsUnderlined()
+{
+    for (const char* name : {"StaticText17", "StaticText57", "StaticText108"}) {
+        QWidget* heading = control(name);
+        QFont f = heading->font();
+        f.setUnderline(true);
+        heading->setFont(f);
+    }
+}
+
+void Revision3::attachHandlers()
+{
+    connect(control<QAbstractButton>("PushButton1"), &QAbstractButton::clicked, this, &Revision3::PushButton1_Action);
+    connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, &Revision3::PushButton2_Action);
+
+    // Every surface shows the white backdrop; 1 and 3 hold still pictures, 2 and 4 explode.
+    for (int k = 1; k <= 4; ++k)
+        spriteSurface(k)->open = [this, k] { spriteSurface(k)->Backdrop = white(); };
+    spriteSurface(1)->nextFrame = [this] { SpriteSurface1_NextFrame(); };
+    spriteSurface(2)->nextFrame = [this] { SpriteSurface2_NextFrame(); };
+    spriteSurface(2)->collision = [this](Sprite* a, Sprite* b) { SpriteSurface2_Collision(a, b); };
+    spriteSurface(3)->nextFrame = [this] { SpriteSurface3_NextFrame(); };
+    spriteSurface(4)->nextFrame = [this] { SpriteSurface4_NextFrame(); };
+    spriteSurface(4)->collision = [this](Sprite* a, Sprite* b) { SpriteSurface4_Collision(a, b); };
+}
+
+SpriteSurface* Revision3::spriteSurface(int k) const
+{
+    return control<SpriteSurface>(QStringLiteral("SpriteSurface%1").arg(k));
+}
+
+void Revision3::placeBlocks(SpriteSurface* s, const QPixmap* picture, std::span<Sprite*> places, int y)
+{
+    int x = 0;
+    for (Sprite*& place : places) {
+        place = s->NewSprite(picture, x, y);
+        x += 30;
+    }
+}
+
+void Revision3::showControls(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        control(name)->show();
+}
+
+void Revision3::setText(const char* label, const QString& text) { control<StaticText>(label)->setText(text); }
+
+QString Revision3::text(const char* label) const { return control<StaticText>(label)->text(); }
+
+bool Revision3::shown(const char* name) const { return isVisibleFlag(control(name)); }
+
+} // namespace tav
