@@ -10,6 +10,7 @@ const QColor HouseBlue("#1822CD");
 const QColor Black("#000000");
 const QColor White("#FFFFFF");
 const FontSpec Bold16{"Helvetica", 16, true};
+const FontSpec Bold16Underlined{"Helvetica", 16, true, false, true};
 const FontSpec Bold14{"Helvetica", 14, true};
 const FontSpec Plain14{"Helvetica", 14};
 const FontSpec System10{"System", 10};
@@ -60,14 +61,14 @@ void Revision::buildControls()
     addControls(this, {
         {.kind = K::Rectangle, .name = "Rectangle2", .x = 394, .y = 65, .w = 260, .h = 165, .color = Black, .fill = QColor("#F2FFFD"), .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle10", .x = 395, .y = 66, .w = 258, .h = 27, .color = White, .fill = QColor("#C1FFF0"), .visible = false},
-        {.kind = K::StaticText, .name = "StaticText6", .x = 405, .y = 72, .w = 206, .h = 20, .text = "Rules for Division", .font = Bold16, .color = HouseBlue, .visible = false},
+        {.kind = K::StaticText, .name = "StaticText6", .x = 405, .y = 72, .w = 206, .h = 20, .text = "Rules for Division", .font = Bold16Underlined, .color = HouseBlue, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle8", .x = 395, .y = 136, .w = 258, .h = 43, .color = White, .fill = QColor("#DBFFF8"), .visible = false},
         {.kind = K::StaticText, .name = "StaticText4", .x = 407, .y = 99, .w = 185, .h = 32, .text = DivideRule1, .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText10", .x = 407, .y = 142, .w = 215, .h = 43, .text = DivideRule2, .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText12", .x = 407, .y = 187, .w = 246, .h = 37, .text = DivideRule3, .font = Bold16, .color = Black, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle1", .x = 26, .y = 65, .w = 260, .h = 165, .color = Black, .fill = QColor("#F2FFFD"), .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle9", .x = 27, .y = 66, .w = 258, .h = 27, .color = White, .fill = QColor("#C1FFF1"), .visible = false},
-        {.kind = K::StaticText, .name = "StaticText5", .x = 39, .y = 72, .w = 208, .h = 20, .text = "Rules for Multiplication", .font = Bold16, .color = HouseBlue, .visible = false},
+        {.kind = K::StaticText, .name = "StaticText5", .x = 39, .y = 72, .w = 208, .h = 20, .text = "Rules for Multiplication", .font = Bold16Underlined, .color = HouseBlue, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle7", .x = 27, .y = 136, .w = 258, .h = 43, .color = White, .fill = QColor("#DBFFF8"), .visible = false},
         {.kind = K::StaticText, .name = "StaticText9", .x = 39, .y = 142, .w = 215, .h = 37, .text = MultiplyRule2, .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText3", .x = 39, .y = 99, .w = 208, .h = 35, .text = MultiplyRule1, .font = Bold16, .color = Black, .visible = false},
@@ -106,12 +107,6 @@ void Revision::buildControls()
         {.kind = K::StaticText, .name = "StaticText32", .x = 235, .y = 382, .w = 58, .h = 17, .text = "correct", .font = Plain14, .color = Black, .visible = false, .align = Centre},
         {.kind = K::StaticText, .name = "StaticText33", .x = 387, .y = 382, .w = 58, .h = 17, .text = "correct", .font = Plain14, .color = Black, .visible = false, .align = Centre},
     });
-    for (const char* title : {"StaticText5", "StaticText6"}) {
-        QWidget* label = control(title);
-        QFont underlined = label->font();
-        underlined.setUnderline(true);
-        label->setFont(underlined);
-    }
     connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, [this] { PushButton2_Action(); });
 
     products_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::RevisionProductColumn());

@@ -14,19 +14,8 @@ void Revision3::buildControls()
 {
     buildControlTable();
     addNavigationButtons("Revision2", "Revision4");
-    makeHeadingsUnderlined();
     attachHandlers();
     row_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::Revision3Row());
-}
-
-void Revision3::makeHeadingsUnderlined()
-{
-    for (const char* name : {"StaticText17", "StaticText57", "StaticText108"}) {
-        QWidget* heading = control(name);
-        QFont f = heading->font();
-        f.setUnderline(true);
-        heading->setFont(f);
-    }
 }
 
 void Revision3::attachHandlers()

@@ -56,7 +56,6 @@ private:
     void explosionMeeting(const ExplosionRules& e);
     void buildControlTable();
     void attachHandlers();
-    void makeHeadingsUnderlined();
 
     void showControls(std::initializer_list<const char*> names);
     void setText(const char* label, const QString& text);

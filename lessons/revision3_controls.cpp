@@ -17,6 +17,8 @@ const QColor White(0xFF, 0xFF, 0xFF);
 const FontSpec Bold14{"Helvetica", 14, true};
 const FontSpec Bold16{"Helvetica", 16, true};
 const FontSpec Bold18{"Helvetica", 18, true};
+const FontSpec Bold14Underlined{"Helvetica", 14, true, false, true};
+const FontSpec Bold18Underlined{"Helvetica", 18, true, false, true};
 const FontSpec Plain14{"Helvetica", 14};
 const FontSpec Plain16{"Helvetica", 16};
 const FontSpec System10{"System", 10};
@@ -52,7 +54,7 @@ void Revision3::buildControlTable()
         {.kind = K::Rectangle, .name = "Rectangle1", .x = -1, .y = 25, .w = 682, .h = 137, .color = BandTopLeft,
          .fill = BandFill, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText17", .x = 11, .y = 25, .w = 86, .h = 23, .text = "Example 3",
-         .font = Bold14, .color = Black},
+         .font = Bold14Underlined, .color = Black},
         {.kind = K::StaticText, .name = "StaticText12", .x = 205, .y = 56, .w = 33, .h = 25, .text = "+4",
          .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText31", .x = 205, .y = 83, .w = 33, .h = 25, .text = "–6",
@@ -102,7 +104,7 @@ void Revision3::buildControlTable()
         {.kind = K::Button, .name = "PushButton2", .x = 245, .y = 279, .w = 62, .h = 18, .text = "Continue",
          .font = System10, .visible = false},
         {.kind = K::StaticText, .name = "StaticText57", .x = 12, .y = 165, .w = 86, .h = 23, .text = "Example 4",
-         .font = Bold14, .color = Black, .visible = false},
+         .font = Bold14Underlined, .color = Black, .visible = false},
         {.kind = K::Line, .name = "Line3", .x = 2, .y = 245, .w = 227, .h = 0, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText66", .x = 205, .y = 220, .w = 33, .h = 25, .text = "+5",
          .font = Bold16, .color = Black, .visible = false},
@@ -131,7 +133,7 @@ void Revision3::buildControlTable()
 
         // The practice row.
         {.kind = K::StaticText, .name = "StaticText108", .x = 21, .y = 412, .w = 97, .h = 23, .text = "Practice",
-         .font = Bold18, .color = Black, .visible = false},
+         .font = Bold18Underlined, .color = Black, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle5", .x = 172, .y = 443, .w = 230, .h = 25, .color = Black,
          .fill = White, .visible = false},
         {.kind = K::StaticText, .name = "StaticText109", .x = 178, .y = 446, .w = 218, .h = 21, .font = Bold18,
