@@ -20,3 +20,5 @@ static void BM_ShowPage(benchmark::State& state, const char* name)
     }
 }
 BENCHMARK_CAPTURE(BM_ShowPage, HelpWindow1, "HelpWindow1")->Unit(benchmark::kMillisecond);
+// The page with the most elements.
+BENCHMARK_CAPTURE(BM_ShowPage, HelpWindow204, "HelpWindow204")->Unit(benchmark::kMillisecond);
