@@ -1,4 +1,5 @@
 #include "revision.h"
+#include "reveal_steps.h"
 #include "lesson_row_settings.h"
 #include "qtlayer/control_table.h"
 
@@ -29,30 +30,28 @@ const QString Remember1 = "Rules to Remember:\r\r1.  Multiplication or division 
 const QString Remember2 = "2.  Multiplication or division of two numbers with different signs will result in a "
                           "negative number.";
 
+// Ten clicks of "Continue": the two rule boxes, then each rule's lines, the two rules to
+// remember and, last, the practice columns.
+constexpr RevealStep RuleSteps[] = {
+    {nullptr, {"Rectangle1", "Rectangle2", "Rectangle9", "Rectangle10", "StaticText5", "StaticText6"}},
+    {"StaticText6", {"StaticText3"}},
+    {"StaticText3", {"StaticText4"}},
+    {"StaticText4", {"Rectangle7", "Rectangle8", "StaticText9"}},
+    {"StaticText9", {"StaticText10"}},
+    {"StaticText10", {"StaticText11"}},
+    {"StaticText11", {"StaticText12"}},
+    {"StaticText12", {"StaticText7"}},
+    {"StaticText7", {"StaticText15"}},
+    {"StaticText15", {"Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "StaticText8", "StaticText13",
+                      "StaticText14", "StaticText16", "StaticText17", "StaticText20", "StaticText21",
+                      "StaticText22", "StaticText23", "PushButton1", "PushButton3"}},
+};
+
 } // namespace
 
 Revision::Revision() : LessonWindow(QColor("#DBFFFE")) {}
 
 Revision::~Revision() = default;
-
-const QList<QStringList>& Revision::revealSteps()
-{
-    static const QList<QStringList> steps{
-        {"Rectangle1", "Rectangle2", "Rectangle9", "Rectangle10", "StaticText5", "StaticText6"},
-        {"StaticText3"},
-        {"StaticText4"},
-        {"Rectangle7", "Rectangle8", "StaticText9"},
-        {"StaticText10"},
-        {"StaticText11"},
-        {"StaticText12"},
-        {"StaticText7"},
-        {"StaticText15"},
-        {"Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "StaticText8", "StaticText13", "StaticText14",
-         "StaticText16", "StaticText17", "StaticText20", "StaticText21", "StaticText22", "StaticText23",
-         "PushButton1", "PushButton3"},
-    };
-    return steps;
-}
 
 void Revision::buildControls()
 {
@@ -115,21 +114,11 @@ void Revision::buildControls()
     quotients_->setPartner(products_.get());
 }
 
-// "Continue": the reveal keeps no counter; the step to show follows the last marker
-// that is visible.
+// "Continue": the reveal keeps no counter; the step to show follows what the window
+// already shows.
 void Revision::PushButton2_Action()
 {
-    const QList<QStringList>& steps = revealSteps();
-    qsizetype next = 0;
-    for (qsizetype shown = steps.size() - 2; shown >= 0; --shown) {
-        if (isVisibleFlag(control(steps[shown].last()))) {
-            next = shown + 1;
-            break;
-        }
-    }
-    for (const QString& name : steps[next])
-        control(name)->show();
-    if (next == steps.size() - 1)
+    if (revealNextStep(this, RuleSteps) == int(std::size(RuleSteps)))
         control("PushButton2")->hide();
 }
 

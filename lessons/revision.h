@@ -19,7 +19,6 @@ public:
 
     // The controls each press of "Continue" shows, in order; the last of each step marks
     // that the step has been shown.
-    static const QList<QStringList>& revealSteps();
 
 protected:
     void buildControls() override;
