@@ -52,9 +52,9 @@ std::optional<FontSpec> inlineFont(const QString& text)
 
 } // namespace
 
-std::optional<TextStyle> textStyle(const QString& spec)
+std::optional<TextStyle> textStyle(const QString& written)
 {
-    QStringList parts = spec.split(',');
+    QStringList parts = written.split(',');
     const QString base = parts.takeFirst().trimmed();
     TextStyle style;
     if (const auto named = namedStyles().constFind(base); named != namedStyles().constEnd())

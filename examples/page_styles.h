@@ -18,6 +18,6 @@ struct TextStyle {
 };
 
 // The style a page's style field describes; nullopt when it names nothing known.
-std::optional<TextStyle> textStyle(const QString& spec);
+std::optional<TextStyle> textStyle(const QString& written);
 
 } // namespace tav

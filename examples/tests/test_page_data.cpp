@@ -61,7 +61,7 @@ private slots:
 
     void stylesByNameOrWrittenOut_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("bold");
@@ -85,8 +85,8 @@ private slots:
     }
     void stylesByNameOrWrittenOut()
     {
-        QFETCH(QString, spec);
-        const std::optional<TextStyle> style = textStyle(spec);
+        QFETCH(QString, written);
+        const std::optional<TextStyle> style = textStyle(written);
         QVERIFY(style);
         QTEST(style->font.family, "family");
         QTEST(style->font.size, "size");

@@ -128,7 +128,7 @@ private slots:
 
     void linesRunBetweenTwoPoints_data()
     {
-        QTest::addColumn<QRect>("spec");  // x, y, w, h as a page gives them
+        QTest::addColumn<QRect>("box");  // x, y, w, h as a page gives them
         QTest::addColumn<QList<QPoint>>("ink");
         QTest::addColumn<QList<QPoint>>("clear");
         QTest::newRow("horizontal") << QRect(40, 30, 80, 0) << QList<QPoint>{{40, 30}, {80, 30}, {120, 30}}
@@ -141,12 +141,12 @@ private slots:
     }
     void linesRunBetweenTwoPoints()
     {
-        QFETCH(QRect, spec);
-        auto* line = static_cast<Shape*>(addControl(sheet, {.kind = ControlKind::Line, .name = "L", .x = spec.x(),
-                                                            .y = spec.y(), .w = spec.width(), .h = spec.height(),
+        QFETCH(QRect, box);
+        auto* line = static_cast<Shape*>(addControl(sheet, {.kind = ControlKind::Line, .name = "L", .x = box.x(),
+                                                            .y = box.y(), .w = box.width(), .h = box.height(),
                                                             .color = Qt::black}));
         line->show();  // made after its window was shown
-        QCOMPARE(line->line(), QLine(spec.x(), spec.y(), spec.x() + spec.width(), spec.y() + spec.height()));
+        QCOMPARE(line->line(), QLine(box.x(), box.y(), box.x() + box.width(), box.y() + box.height()));
         const QImage img = rendered(sheet->surface());
         QFETCH(QList<QPoint>, ink);
         for (QPoint p : ink)
