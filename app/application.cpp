@@ -1,8 +1,8 @@
 #include "application.h"
 #include "menu_bar.h"
-#include "pictures.h"
+#include "common/pictures.h"
 #include "window_links.h"
-#include "examples/example_pages.h"
+#include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "qtlayer/seams.h"
 #include "qtlayer/window.h"
@@ -138,6 +138,7 @@ std::unique_ptr<Application> startUp()
 {
     resetSharedState();
     auto app = std::make_unique<Application>();
+    registerWindows();
     registerLessonWindows();
     registerExamplePages();
     practiceWindow();

@@ -13,5 +13,8 @@ AppWindow* existingPracticeWindow();
 AppWindow* existingMatchWindow();
 void showAboutBox();
 void showProgramHelp();
+// Registers the windows that others reach by class name (practice, match, information)
+// and lets the practice window hear when the information window opens and closes.
+void registerWindows();
 
 } // namespace tav

@@ -1,7 +1,6 @@
 #include "info_box.h"
 #include "maker.h"
-#include "screen_centre.h"
-#include "practice/window1.h"
+#include "qtlayer/screen_centre.h"
 #include "qtlayer/control_table.h"
 #include <QMouseEvent>
 
@@ -12,18 +11,6 @@ namespace {
 using K = ControlKind;
 const QColor Blue(24, 34, 205);
 const FontSpec Helvetica12{"Helvetica", 12};
-
-// The practice window's help and info buttons are off while the information window is open.
-// During shutdown the practice window may already be gone, and none is built for this.
-void enablePracticeButtons(bool on)
-{
-    Window1* practice = existing<Window1>();
-    if (!practice)
-        return;
-    for (const char* name : {"HelpButton", "InfoButton"})
-        if (QWidget* b = practice->control(name))
-            b->setEnabled(on);
-}
 
 } // namespace
 
@@ -71,9 +58,17 @@ void InfoBox::buildControls()
 
 void InfoBox::PushButton1_Action() { close(); }
 
-void InfoBox::Event_Open() { enablePracticeButtons(false); }
+void InfoBox::Event_Open()
+{
+    if (openChanged)
+        openChanged(true);
+}
 
-void InfoBox::Event_Close() { enablePracticeButtons(true); }
+void InfoBox::Event_Close()
+{
+    if (openChanged)
+        openChanged(false);
+}
 
 // A click anywhere that no control takes closes the window.
 void InfoBox::mousePressEvent(QMouseEvent*) { close(); }

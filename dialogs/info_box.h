@@ -1,10 +1,12 @@
 #pragma once
 #include "qtlayer/window.h"
+#include <functional>
 
 namespace tav {
 
-// The information window: one screen on what the program offers. While it is open the
-// practice window's help and info buttons are disabled; "OK" or a click anywhere closes it.
+// The information window: one screen on what the program offers; "OK" or a click anywhere
+// closes it. It tells whoever listens when it opens and closes (start-up makes the practice
+// window listen, which switches its help and info buttons off meanwhile).
 class InfoBox : public AppWindow {
     Q_OBJECT
 public:
@@ -13,6 +15,9 @@ public:
     void PushButton1_Action();
     void Event_Open();
     void Event_Close();
+
+    // Hears true as the window opens and false as it closes; empty: nobody listens.
+    static inline std::function<void(bool open)> openChanged;
 
 protected:
     void buildControls() override;

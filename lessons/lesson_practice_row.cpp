@@ -1,6 +1,6 @@
 #include "lesson_practice_row.h"
-#include "practice/answer_check.h"
-#include "practice/key_codes.h"
+#include "common/answer_check.h"
+#include "common/key_codes.h"
 #include "qtlayer/window.h"
 #include <algorithm>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "revision2.h"
 #include "revision3.h"
 #include "revision4.h"
-#include "practice/help_routing.h"
+#include "qtlayer/window_registry.h"
 #include "qtlayer/window.h"
 
 namespace tav {

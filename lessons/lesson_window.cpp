@@ -1,6 +1,6 @@
 #include "lesson_window.h"
-#include "dialogs/screen_centre.h"
-#include "practice/help_routing.h"
+#include "qtlayer/screen_centre.h"
+#include "qtlayer/window_registry.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/sprite_surface.h"
 #include <QCloseEvent>

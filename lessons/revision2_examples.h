@@ -1,7 +1,7 @@
 #pragma once
 // What differs between Revision2's two examples: their controls, pictures, places and
 // count points. The steps and the frame rules are written once and read these.
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include <QPoint>
 #include <array>
 #include <vector>

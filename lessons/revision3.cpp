@@ -1,5 +1,5 @@
 #include "revision3.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "lessons/lesson_row_settings.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/sprite_surface.h"

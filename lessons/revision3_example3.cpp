@@ -1,7 +1,7 @@
 // Example 3, "+4 – 6": each click on its "Continue" runs one step, found from what the
 // window already shows, testing the last step first.
 #include "revision3.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "qtlayer/sprite_surface.h"
 
 namespace tav {

@@ -2,7 +2,7 @@
 // window already shows, testing the last step first. Its blocks take the places of
 // Example 3's in the sprite arrays; Example 3's sprites stay on their surfaces.
 #include "revision3.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "qtlayer/sprite_surface.h"
 
 namespace tav {

@@ -3,7 +3,7 @@
 // and explode under a banner, until they leave at the top edge. The rest of the rising
 // row reaches the top, and the frame after that shows the answer.
 #include "revision3.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "qtlayer/sprite_surface.h"
 #include <array>
 

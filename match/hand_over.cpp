@@ -1,16 +1,15 @@
 #include "hand_over.h"
-#include "window2.h"
-#include "practice/window1.h"
+#include "match_window.h"
+#include "qtlayer/window_registry.h"
 
 namespace tav {
 
 void ShowMatchWindow()
 {
     Window2* match = instance<Window2>();
-    if (const Window1* practice = existing<Window1>())
+    if (const AppWindow* practice = existingWindow("Window1"))
         match->move(practice->pos());
-    match->show();
-    match->activateWindow();
+    bringToFront(match);
 }
 
 } // namespace tav

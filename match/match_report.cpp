@@ -1,5 +1,5 @@
 #include "match_report.h"
-#include "practice/number_text.h"
+#include "common/number_text.h"
 #include "sums/module1.h"
 #include <QPrinter>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "window2.h"
-#include "practice/report_layout.h"
+#include "match_window.h"
+#include "common/report_layout.h"
 
 namespace tav {
 

@@ -1,17 +1,9 @@
 #include "help_routing.h"
-#include "dialogs/info_box.h"
-#include <QHash>
 #include <QList>
 
 namespace tav {
 
 namespace {
-QHash<QString, std::function<void()>>& Registry()
-{
-    static QHash<QString, std::function<void()>> windows;
-    return windows;
-}
-
 // The integer codes with a page of their own suffix; every other page is numbered by its code.
 QString LetteredPage(int w)
 {
@@ -50,31 +42,6 @@ QString HelpWindowName(int w, bool wholeNumbers)
     return "HelpWindow" + (lettered.isEmpty() ? QString::number(w) : lettered);
 }
 
-void RegisterHelpWindow(const QString& name, std::function<void()> show)
-{
-    if (show)
-        Registry().insert(name, std::move(show));
-    else
-        Registry().remove(name);
-}
-
-bool ShowHelpWindow(const QString& name)
-{
-    const auto found = Registry().constFind(name);
-    if (found == Registry().constEnd())
-        return false;
-    const std::function<void()> show = *found;  // the window may register others as it opens
-    show();
-    return true;
-}
-
 bool ShowHelp(int w, bool wholeNumbers) { return ShowHelpWindow(HelpWindowName(w, wholeNumbers)); }
-
-void ShowInfoBox()
-{
-    InfoBox* box = instance<InfoBox>();
-    box->show();
-    box->activateWindow();
-}
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
+#include "qtlayer/window_registry.h"
+#include <QList>
 #include <QString>
-#include <functional>
 
 namespace tav {
 
@@ -15,16 +16,7 @@ QString HelpWindowName(int w, bool wholeNumbers);
 // Every kind-of-sum code the generators write (0 excluded).
 const QList<int>& HelpCodes();
 
-// Registers (or, with an empty function, forgets) how a window class is shown.
-void RegisterHelpWindow(const QString& name, std::function<void()> show);
-
-// Shows the window of that class; false when no such window is registered.
-bool ShowHelpWindow(const QString& name);
-
 // Shows the help window for the code and topic, if it exists.
 bool ShowHelp(int w, bool wholeNumbers);
-
-// Shows the information window, or brings it to the front.
-void ShowInfoBox();
 
 } // namespace tav

@@ -1,5 +1,5 @@
 #include "practice_report.h"
-#include "number_text.h"
+#include "common/number_text.h"
 #include "sums/module1.h"
 #include <QPrinter>
 #include <cmath>

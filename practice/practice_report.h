@@ -1,5 +1,5 @@
 #pragma once
-#include "report_layout.h"
+#include "common/report_layout.h"
 #include <QString>
 
 namespace tav {

@@ -139,6 +139,15 @@ void AppWindow::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
+AppWindow* existingWindow(const QString& className)
+{
+    const QString qualified = "tav::" + className;
+    for (const QPointer<AppWindow>& w : liveWindows())
+        if (w && !w->closed_ && QLatin1String(w->metaObject()->className()) == qualified)
+            return w;
+    return nullptr;
+}
+
 bool quitApplication(int code)
 {
     const auto windows = liveWindows();

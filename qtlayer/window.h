@@ -83,6 +83,7 @@ private:
     QPointer<QAbstractButton> cancelButton_;
     bool closed_ = false;
     friend class Surface;
+    friend AppWindow* existingWindow(const QString& className);
 };
 
 // One instance per window class: built on first reference, forgotten when closed.
@@ -112,6 +113,10 @@ W* existing()
 {
     return windowSlot<W>();
 }
+
+// The live window of the class with that name (without "tav::"), or nullptr; never builds
+// one. For a window that reads a neighbour's controls without including its header.
+AppWindow* existingWindow(const QString& className);
 
 // Asks every window to close, in the order they were made; the first that refuses
 // cancels the quit. Otherwise ends the event loop with the given code. Returns

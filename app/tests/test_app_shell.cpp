@@ -4,8 +4,8 @@
 #include "dialogs/about_box.h"
 #include "dialogs/info_box.h"
 #include "dialogs/main_help.h"
-#include "match/window2.h"
-#include "practice/window1.h"
+#include "match/match_window.h"
+#include "practice/practice_window.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 #include <QAction>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include <QTemporaryDir>
 
 // Points the picture catalogue at an empty folder while it lives, as if every picture

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "app/window_links.h"
 #include "dialogs/about_box.h"
 #include "qtlayer/seams.h"

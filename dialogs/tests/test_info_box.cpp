@@ -1,5 +1,6 @@
 #include "dialogs/info_box.h"
-#include "practice/window1.h"
+#include "app/window_links.h"
+#include "practice/practice_window.h"
 #include "sums/module1.h"
 #include <QApplication>
 #include <QtTest>
@@ -7,7 +8,8 @@
 using namespace tav;
 
 // The information window switches the practice window's help and info buttons off while it
-// is open. Only those two buttons of the practice window are used here, found by name.
+// is open, through the listener start-up registers. Only those two buttons of the practice
+// window are used here, found by name.
 class TestInfoBox : public QObject {
     Q_OBJECT
 
@@ -25,7 +27,11 @@ class TestInfoBox : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(instance<Window1>() && practiceButtonsEnabled(true)); }
+    void initTestCase()
+    {
+        registerWindows();
+        QVERIFY(instance<Window1>() && practiceButtonsEnabled(true));
+    }
     void cleanup()
     {
         if (InfoBox* box = existing<InfoBox>())

@@ -1,5 +1,5 @@
 #include "app/menu_bar.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "app/window_links.h"
 #include "dialogs/main_help.h"
 #include "qtlayer/tab_panel.h"

@@ -1,8 +1,8 @@
 // The "Teach Me" chain from the first lesson to the first worked-example page, walked
 // with "Next" and back with "Back". A window of the chain that this build does not have
 // yet is played by a stand-in with the same two buttons.
-#include "examples/example_page.h"
-#include "examples/example_pages.h"
+#include "worked_examples/example_page.h"
+#include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "practice/help_routing.h"
 #include "qtlayer/control_table.h"

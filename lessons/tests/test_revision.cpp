@@ -5,7 +5,7 @@
 #include "lessons/revision.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
-#include "practice/window1.h"
+#include "practice/practice_window.h"
 #include "qtlayer/controls.h"
 #include "sums/module1.h"
 #include "sums/random.h"

@@ -3,7 +3,7 @@
 #include "lessons/lesson_practice_row.h"
 #include "lessons/lesson_registry.h"
 #include "lessons/revision2.h"
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "practice/help_routing.h"
 #include "qtlayer/sprite_surface.h"
 #include <QtTest>

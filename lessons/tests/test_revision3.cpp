@@ -1,6 +1,6 @@
 // The explosion lesson: its fresh window, the step-throughs of Examples 3 and 4, the
 // explosions frame by frame, and leaving the lesson while an explosion runs.
-#include "app/pictures.h"
+#include "common/pictures.h"
 #include "lessons/revision3.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"

@@ -3,9 +3,9 @@
 // outside world replaced: counted beeps, a fixed date and font list, seeded sums.
 #include "app/application.h"
 #include "app/menu_bar.h"
-#include "match/window2.h"
-#include "practice/quit_dialogs.h"
-#include "practice/window1.h"
+#include "match/match_window.h"
+#include "common/quit_dialogs.h"
+#include "practice/practice_window.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"

@@ -1,7 +1,7 @@
 // A match in play: the opening turns, each player's turns and marking, and the end of
 // the run's 200 sums.
 #include "match_fixture.h"
-#include "practice/key_codes.h"
+#include "common/key_codes.h"
 #include <QImage>
 #include <QSet>
 

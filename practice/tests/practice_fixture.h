@@ -2,9 +2,9 @@
 // A fresh practice window for each test, with the outside world replaced: a clock the
 // test moves, counted beeps, a fixed date and font list, seeded sums, and award pictures
 // of its own, so every picture a well may show is a distinct object.
-#include "app/pictures.h"
-#include "practice/quit_dialogs.h"
-#include "practice/window1.h"
+#include "common/pictures.h"
+#include "common/quit_dialogs.h"
+#include "practice/practice_window.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"

@@ -3,9 +3,10 @@
 #include "practice_fixture.h"
 #include "report_pdf.h"
 #include "app/application.h"
+#include "app/window_links.h"
 #include "dialogs/info_box.h"
 #include "practice/help_routing.h"
-#include "practice/quit_dialogs.h"
+#include "common/quit_dialogs.h"
 #include <QtTest>
 
 using namespace tav;
@@ -40,6 +41,7 @@ class PracticeExitsTest : public QObject {
 private slots:
     void init()
     {
+        registerWindows();  // the information window, as start-up registers it
         f = std::make_unique<PracticeFixture>();
         f->fonts = {"DejaVu Sans"};  // plain marks, which read back from the PDF as they are
     }

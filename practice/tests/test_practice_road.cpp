@@ -1,8 +1,8 @@
 // The road of practice sums: making, marking, scoreboard, awards and bombs, the clock,
 // and the limit of 200 sums.
-#include "practice/answer_check.h"
-#include "practice/sum_drawing.h"
-#include "practice/verdicts.h"
+#include "common/answer_check.h"
+#include "common/sum_drawing.h"
+#include "common/verdicts.h"
 #include "practice_fixture.h"
 #include <QFontMetricsF>
 

@@ -1,7 +1,7 @@
 // The two quit confirmations on their own: look, warning line, keys, and what their
 // buttons do to the practice window and to the program.
 #include "practice_fixture.h"
-#include "practice/quit_dialogs.h"
+#include "common/quit_dialogs.h"
 #include "qtlayer/controls.h"
 #include <QApplication>
 #include <QTimer>

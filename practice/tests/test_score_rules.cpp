@@ -1,8 +1,8 @@
 // Percentage, score colour, number and clock texts, type labels, awards and bombs.
 #include "practice/awards.h"
 #include "practice/clock_text.h"
-#include "practice/number_text.h"
-#include "practice/score_rules.h"
+#include "common/number_text.h"
+#include "common/score_rules.h"
 #include <QtTest>
 
 using namespace tav;

@@ -1,0 +1,94 @@
+// The buttons that lead out of the practice window: help, information, report, quit and
+// the two-player match. The windows they open are reached through Window1::hooks().
+#include "common/number_text.h"
+#include "practice_report.h"
+#include "common/score_rules.h"
+#include "practice_window.h"
+#include "qtlayer/controls.h"
+#include "qtlayer/seams.h"
+#include "sums/module1.h"
+
+namespace tav {
+
+namespace {
+QString ScoreLine() { return "Your Score: " + DoubleText(Module1.score1) + "/100 Marks."; }
+} // namespace
+
+void Window1::HelpButton_Action()
+{
+    if (hooks().showHelp)
+        hooks().showHelp(Module1.w, wholeNumbers());
+    // Help is charged to the sum on screen: one mark, and only if it is then answered right.
+    if (Module1.N != 0)
+        Module1.HelpUse = 1;
+}
+
+void Window1::InfoButton_Action()
+{
+    if (hooks().showInfoBox)
+        hooks().showInfoBox();
+}
+
+void Window1::PrintButton_Action()
+{
+    Button* print = button("PrintButton");
+    button("ContinueButton")->hide();
+    button("QuitButton")->hide();
+    print->setEnabled(false);
+    const PracticeReportForm form{wholeNumbers() ? "Whole Numbers" : "Integers", field("NameField")->text(),
+                                  field("ClassField")->text(), field("DateField")->text()};
+    if (PrintPracticeReport(form)) {
+        // Once the results are on paper the session is over: no further sum.
+        Module1.flag2 = 1;
+    } else {
+        print->setEnabled(true);
+        button("ContinueButton")->setVisible(Module1.N != Module1.MaxNo && Module1.flag2 != 1);
+    }
+    button("QuitButton")->show();
+    label("RorWStaticText")->setText(ScoreLine());
+    update();
+}
+
+// While the button is disabled, the message line points the pupil to the File menu.
+void Window1::PrintButton_MouseEnter()
+{
+    if (!button("PrintButton")->isEnabled())
+        label("RorWStaticText")->setText("Please print from the File Menu.");
+}
+
+void Window1::PrintButton_MouseExit()
+{
+    if (!button("PrintButton")->isEnabled())
+        label("RorWStaticText")->setText(ScoreLine());
+}
+
+void Window1::QuitButton_Action()
+{
+    beep();
+    if (hooks().showQuitDialog)
+        hooks().showQuitDialog(Module1.flag2 == 1 ? 2 : 1);
+}
+
+bool Window1::Event_CancelClose(bool /*appQuitting*/)
+{
+    if (Module1.switch_ != 0)
+        return false;
+    beep();
+    if (hooks().showQuitDialog)
+        hooks().showQuitDialog(2);
+    return true;
+}
+
+void Window1::PushButton1_Action()
+{
+    Module1.Name = field("NameField")->text();
+    Module1.DateS = field("DateField")->text();
+    if (Module1.Level != 0)
+        Module1.L = TypeLabel(Module1.Level, easyLevel());
+    if (hooks().showMatchWindow) {
+        hooks().showMatchWindow();
+        hide();
+    }
+}
+
+} // namespace tav
