@@ -1,4 +1,5 @@
 #include "example_page.h"
+#include "common/house_style.h"
 #include "dialogs/screen_centre.h"
 #include "page_styles.h"
 #include "practice/help_routing.h"
@@ -79,7 +80,7 @@ void ExamplePage::addButton(const QString& name)
             continue;
         auto* button = static_cast<QAbstractButton*>(addControl(this, {
             .kind = ControlKind::Button, .name = b.name, .x = b.x, .y = 404, .w = 52, .h = 18,
-            .text = b.caption, .font = {"System", 12}, .visible = name == "CButton", .tabStop = b.tabStop}));
+            .text = b.caption, .font = ButtonFont, .visible = name == "CButton", .tabStop = b.tabStop}));
         void (ExamplePage::*action)() = name == "CButton"          ? &ExamplePage::CButton_Action
                                         : name == nextButtonName() ? &ExamplePage::NextButton_Action
                                                                    : &ExamplePage::BackButton_Action;

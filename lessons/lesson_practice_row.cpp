@@ -1,4 +1,5 @@
 #include "lesson_practice_row.h"
+#include "common/house_style.h"
 #include "practice/answer_check.h"
 #include "practice/key_codes.h"
 #include "qtlayer/window.h"
@@ -9,7 +10,6 @@ namespace tav::lessons {
 
 namespace {
 
-const QColor HouseBlue(24, 34, 205);
 const QColor RateBlue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
