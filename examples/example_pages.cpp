@@ -1,18 +1,8 @@
 #include "example_pages.h"
 #include "example_page.h"
 #include "practice/help_routing.h"
-#include <QHash>
-#include <QPointer>
 
 namespace tav {
-
-namespace {
-QHash<QString, QPointer<ExamplePage>>& openPages()
-{
-    static QHash<QString, QPointer<ExamplePage>> pages;
-    return pages;
-}
-} // namespace
 
 const QStringList& examplePageNames()
 {
@@ -36,19 +26,10 @@ void registerExamplePages()
 
 ExamplePage* examplePage(const QString& name)
 {
-    if (ExamplePage* open = openPages().value(name))
-        return open;
-    auto* page = new ExamplePage(loadPage(name));
-    openPages().insert(name, page);
-    page->forget = [name, page] {
-        if (openPages().value(name) == page)
-            openPages().remove(name);
-    };
-    page->setUp();
-    return page;
+    return static_cast<ExamplePage*>(namedInstance(name, [name] { return new ExamplePage(loadPage(name)); }));
 }
 
-ExamplePage* existingExamplePage(const QString& name) { return openPages().value(name); }
+ExamplePage* existingExamplePage(const QString& name) { return static_cast<ExamplePage*>(existingInstance(name)); }
 
 void showExamplePage(const QString& name)
 {
