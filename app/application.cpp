@@ -4,6 +4,7 @@
 #include "window_links.h"
 #include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
+#include "common/report_layout.h"
 #include "qtlayer/seams.h"
 #include "qtlayer/window.h"
 #include "sums/module1.h"
@@ -124,7 +125,7 @@ void Application::_FilePageSetup_Action()
     // Each dialog starts from the platform's default page; only a confirmed one is kept.
     QPageLayout layout;
     if (runPageSetupDialog(layout))
-        Module1.PageSetup = pageLayoutToText(layout);
+        KeptPageSetup() = layout;
 }
 
 // The commands press buttons of the live windows only: none of them brings back a closed one.

@@ -1,6 +1,7 @@
 #include "quit_dialogs.h"
 #include "qtlayer/screen_centre.h"
 #include "qtlayer/window_registry.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/controls.h"
 #include "sums/module1.h"
@@ -27,14 +28,13 @@ QuitConfirmation::QuitConfirmation(int textTop)
 void QuitConfirmation::buildControls()
 {
     using K = ControlKind;
-    const FontSpec system12{"System", 12};
     addControls(this, {
         {.kind = K::Button, .name = "Quit1", .x = 200, .y = 54, .w = 78, .h = 20, .text = "Quit",
-         .font = system12, .tabStop = 0},
+         .font = ButtonFont, .tabStop = 0},
         {.kind = K::Button, .name = "DonQuitButton", .x = 41, .y = 54, .w = 88, .h = 20,
-         .text = "Don't Quit", .font = system12, .tabStop = 1, .isCancel = true},
+         .text = "Don't Quit", .font = ButtonFont, .tabStop = 1, .isCancel = true},
         {.kind = K::StaticText, .name = "QuitDialogText", .x = 46, .y = textTop_, .w = 209, .h = 37,
-         .text = "Are you sure you want to Quit?\r", .font = system12, .color = Qt::black},
+         .text = "Are you sure you want to Quit?\r", .font = ButtonFont, .color = Qt::black},
         {.kind = K::StaticText, .name = "StaticText1", .x = 46, .y = 32, .w = 255, .h = 24,
          .text = "Don't quit if you want your results printed.\r", .font = {"System", 10},
          .color = Qt::black},

@@ -39,10 +39,13 @@ ReportColumns MeasureReportColumns(int lastSum)
     return c;
 }
 
-std::unique_ptr<QPrinter> OpenReportPrinter()
+QPageLayout& KeptPageSetup()
 {
-    return runPrintDialog(pageLayoutFromText(Module1.PageSetup));
+    static QPageLayout kept;
+    return kept;
 }
+
+std::unique_ptr<QPrinter> OpenReportPrinter() { return runPrintDialog(KeptPageSetup()); }
 
 ReportLayout::ReportLayout(QPrinter& printer) : printer_(printer)
 {

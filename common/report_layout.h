@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <memory>
@@ -33,6 +34,10 @@ struct ReportColumns {
     int typedAnswer = 100;
 };
 ReportColumns MeasureReportColumns(int lastSum);
+
+// The page setup last confirmed in "Page Setup..."; invalid (the printer's default page)
+// until one is confirmed.
+QPageLayout& KeptPageSetup();
 
 // The print dialog for a report, on the kept page setup; nullptr when cancelled.
 std::unique_ptr<QPrinter> OpenReportPrinter();

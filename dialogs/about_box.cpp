@@ -2,6 +2,7 @@
 #include "maker.h"
 #include "qtlayer/screen_centre.h"
 #include "common/pictures.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
 #include "qtlayer/seams.h"
@@ -26,18 +27,17 @@ AboutBox::AboutBox() : AppWindow(MovableModal, QString(), 388, 328, QColor(217, 
 
 void AboutBox::buildControls()
 {
-    const QColor blue(24, 34, 205);
     addControls(this, {
         {.kind = K::StaticText, .name = "StaticText1", .x = 93, .y = 72, .w = 201, .h = 30, .text = "Tavrenix",
-         .font = {"Helvetica", 16, true}, .color = blue, .align = Qt::AlignHCenter},
+         .font = {"Helvetica", 16, true}, .color = HouseBlue, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText3", .x = 92, .y = 151, .w = 209, .h = 23,
          .text = "Written by the " + maker::name + " team", .font = {"Helvetica", 12}, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText5", .x = 32, .y = 186, .w = 324, .h = 63, .text = Credits,
          .font = {"Helvetica", 10}, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText6", .x = 12, .y = 275, .w = 364, .h = 19,
-         .text = maker::rightsNotice, .font = {"Charcoal", 10}, .color = blue, .align = Qt::AlignHCenter},
+         .text = maker::rightsNotice, .font = {"Charcoal", 10}, .color = HouseBlue, .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton1", .x = 299, .y = 298, .w = 69, .h = 20, .text = "Close",
-         .font = {"System", 12}},
+         .font = ButtonFont},
         {.kind = K::Canvas, .name = "Canvas1", .x = 167, .y = 21, .w = 48, .h = 48},
         {.kind = K::StaticText, .name = "StaticText2", .x = 125, .y = 246, .w = 143, .h = 17, .text = maker::site,
          .font = {"System", 10}, .color = LinkBlue, .align = Qt::AlignHCenter},

@@ -1,6 +1,7 @@
 #include "info_box.h"
 #include "maker.h"
 #include "qtlayer/screen_centre.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include <QMouseEvent>
 
@@ -9,7 +10,6 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const QColor Blue(24, 34, 205);
 const FontSpec Helvetica12{"Helvetica", 12};
 
 } // namespace
@@ -20,11 +20,11 @@ void InfoBox::buildControls()
 {
     addControls(this, {
         {.kind = K::StaticText, .name = "StaticText2", .x = 199, .y = 8, .w = 197, .h = 28, .text = "Tavrenix",
-         .font = {"System", 16}, .color = Blue, .align = Qt::AlignHCenter},
+         .font = {"System", 16}, .color = HouseBlue, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText3", .x = 29, .y = 413, .w = 429, .h = 17,
-         .text = maker::rightsNotice, .font = {"Charcoal", 10}, .color = Blue},
+         .text = maker::rightsNotice, .font = {"Charcoal", 10}, .color = HouseBlue},
         {.kind = K::Button, .name = "PushButton1", .x = 499, .y = 409, .w = 60, .h = 20, .text = "OK",
-         .font = {"System", 12}, .isDefault = true},
+         .font = ButtonFont, .isDefault = true},
         {.kind = K::StaticText, .name = "StaticText1", .x = 29, .y = 52, .w = 530, .h = 108,
          .text = "This program facilitates the learning, revision and practice in the solution of sums involving "
                  "positive and negative integers.\n\nTYPE OF SUMS:\n"

@@ -2,6 +2,7 @@
 #include "main_help_texts.h"
 #include "common/pictures.h"
 #include "common/score_rules.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
 #include "qtlayer/tab_panel.h"
@@ -11,7 +12,6 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const FontSpec System12{"System", 12};
 const FontSpec Helvetica12{"Helvetica", 12};
 // The long texts are set out line by line against the buttons and pictures beside them,
 // which line up with 12 px a line.
@@ -34,17 +34,17 @@ void MainHelp::buildControls()
 {
     addControls(this, {
         {.kind = K::Button, .name = "PushButton1", .x = 487, .y = 416, .w = 69, .h = 20, .text = "Close",
-         .font = System12, .isCancel = true},
+         .font = ButtonFont, .isCancel = true},
     });
     TabPanel* panel = addTabPanel(this, {.name = "TabPanel1", .x = 21, .y = 10, .w = 539, .h = 400,
-                                         .text = "Tutorial\nPractice\nHelp\nAwards\nSupport", .font = System12});
+                                         .text = "Tutorial\nPractice\nHelp\nAwards\nSupport", .font = ButtonFont});
     addPageControls(this, panel, 2, {
         {.kind = K::StaticText, .name = "StaticText1", .x = 36, .y = 50, .w = 520, .h = 355,
          .text = help_texts::practice, .font = Helvetica12, .linePitch = HelpPitch},
         {.kind = K::StaticText, .name = "StaticText4", .x = 209, .y = 127, .w = 316, .h = 125,
          .text = "(No option has been selected.)", .font = Helvetica12, .color = QColor(0, 64, 128)},
         {.kind = K::Button, .name = "StartButton", .x = 240, .y = 332, .w = 98, .h = 20, .text = "Practise Now",
-         .font = System12, .tip = DummyTip, .isDefault = true},
+         .font = ButtonFont, .tip = DummyTip, .isDefault = true},
         {.kind = K::Canvas, .name = "Canvas1", .x = 64, .y = 140, .w = 120, .h = 91},
         typeButtonRow(1),
         typeButtonRow(2),
@@ -54,11 +54,11 @@ void MainHelp::buildControls()
         {.kind = K::StaticText, .name = "StaticText3", .x = 37, .y = 234, .w = 168, .h = 20,
          .font = Helvetica12, .color = QColor(0, 0, 255), .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton3", .x = 73, .y = 332, .w = 89, .h = 20, .text = "2 Players",
-         .font = System12,
+         .font = ButtonFont,
          .tip = "This button is for illustration only. Click the button on the main window if 2 persons are "
                 "using this program to compete against each other."},
         {.kind = K::PopupMenu, .name = "PopupMenu2", .x = 54, .y = 96, .w = 140, .h = 20,
-         .text = "Integers\nWhole Numbers", .font = System12, .listIndex = 0},
+         .text = "Integers\nWhole Numbers", .font = ButtonFont, .listIndex = 0},
     });
     addPageControls(this, panel, 1, {
         {.kind = K::StaticText, .name = "StaticText2", .x = 35, .y = 50, .w = 500, .h = 322,
@@ -66,13 +66,13 @@ void MainHelp::buildControls()
         {.kind = K::StaticText, .name = "StaticText93", .x = 57, .y = 181, .w = 468, .h = 118,
          .text = help_texts::tutorialSummary, .font = Helvetica12, .color = QColor(0, 0, 128)},
         {.kind = K::Button, .name = "PushButton2", .x = 121, .y = 144, .w = 76, .h = 20, .text = "Teach Me",
-         .font = System12, .tip = DummyTip},
+         .font = ButtonFont, .tip = DummyTip},
     });
     addPageControls(this, panel, 3, {
         {.kind = K::StaticText, .name = "StaticText11", .x = 36, .y = 50, .w = 500, .h = 330,
          .text = help_texts::help, .font = Helvetica12, .linePitch = HelpPitch},
         {.kind = K::Button, .name = "HelpButton", .x = 116, .y = 102, .w = 76, .h = 20, .text = "Help Me",
-         .font = System12, .tip = DummyTip},
+         .font = ButtonFont, .tip = DummyTip},
     });
     addPageControls(this, panel, 5, {
         {.kind = K::StaticText, .name = "StaticText12", .x = 36, .y = 50, .w = 500, .h = 330,

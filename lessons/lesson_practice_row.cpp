@@ -1,6 +1,7 @@
 #include "lesson_practice_row.h"
 #include "common/answer_check.h"
 #include "common/key_codes.h"
+#include "common/house_style.h"
 #include "qtlayer/window.h"
 #include <algorithm>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@ namespace tav::lessons {
 
 namespace {
 
-const QColor HouseBlue(24, 34, 205);
 const QColor RateBlue(0, 0, 255);
 const QColor Red(255, 0, 0);
 

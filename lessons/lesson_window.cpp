@@ -1,6 +1,7 @@
 #include "lesson_window.h"
 #include "qtlayer/screen_centre.h"
 #include "qtlayer/window_registry.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/sprite_surface.h"
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ void LessonWindow::addNavigationButtons(const QString& backTo, const QString& ne
         if (!n.closes && n.to.isEmpty())
             continue;
         auto* b = static_cast<QAbstractButton*>(addControl(this, {.kind = ControlKind::Button, .name = n.name,
-            .x = n.left, .y = 480, .w = 52, .h = 20, .text = n.caption, .font = {"System", 12}}));
+            .x = n.left, .y = 480, .w = 52, .h = 20, .text = n.caption, .font = ButtonFont}));
         const QString to = n.to;
         connect(b, &QAbstractButton::clicked, this, [this, to] {
             if (to.isEmpty())

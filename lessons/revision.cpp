@@ -1,21 +1,19 @@
 #include "revision.h"
 #include "reveal_steps.h"
 #include "lesson_row_settings.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 
 namespace tav {
 
 namespace {
 
-const QColor HouseBlue("#1822CD");
 const QColor Black("#000000");
 const QColor White("#FFFFFF");
 const FontSpec Bold16{"Helvetica", 16, true};
 const FontSpec Bold16Underlined{"Helvetica", 16, true, false, true};
 const FontSpec Bold14{"Helvetica", 14, true};
 const FontSpec Plain14{"Helvetica", 14};
-const FontSpec System10{"System", 10};
-const FontSpec System12{"System", 12};
 constexpr Qt::Alignment Centre = Qt::AlignHCenter;
 
 // The rules exactly as the pupil reads them; the runs of blanks line the signs up.
@@ -86,7 +84,7 @@ void Revision::buildControls()
     addNavigationButtons({}, QStringLiteral("Revision2"));
     addControls(this, {
         {.kind = K::StaticText, .name = "StaticText15", .x = 26, .y = 313, .w = 612, .h = 32, .text = Remember2, .font = Bold16, .color = Black, .visible = false},
-        {.kind = K::Button, .name = "PushButton2", .x = 310, .y = 211, .w = 62, .h = 18, .text = "Continue", .font = System10},
+        {.kind = K::Button, .name = "PushButton2", .x = 310, .y = 211, .w = 62, .h = 18, .text = "Continue", .font = SmallButtonFont},
         {.kind = K::Rectangle, .name = "Rectangle5", .x = 24, .y = 407, .w = 160, .h = 25, .color = Black, .fill = White, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle6", .x = 393, .y = 407, .w = 160, .h = 25, .color = Black, .fill = White, .visible = false},
         {.kind = K::StaticText, .name = "StaticText16", .x = 20, .y = 407, .w = 159, .h = 24, .font = Bold16, .color = HouseBlue, .visible = false, .align = Qt::AlignRight},
@@ -97,10 +95,10 @@ void Revision::buildControls()
         {.kind = K::TextField, .name = "EditField2", .x = 578, .y = 408, .w = 80, .h = 24, .font = Bold16, .color = Black, .fill = White, .visible = false, .maxLength = 8},
         {.kind = K::StaticText, .name = "StaticText18", .x = 186, .y = 409, .w = 21, .h = 20, .text = "=", .font = Bold16, .color = HouseBlue, .visible = false, .align = Centre},
         {.kind = K::StaticText, .name = "StaticText19", .x = 555, .y = 409, .w = 21, .h = 20, .text = "=", .font = Bold16, .color = HouseBlue, .visible = false, .align = Centre},
-        {.kind = K::Button, .name = "PushButton1", .x = 298, .y = 379, .w = 85, .h = 20, .text = "Multiplication", .font = System10, .visible = false},
-        {.kind = K::Button, .name = "PushButton3", .x = 298, .y = 410, .w = 85, .h = 20, .text = "Division", .font = System10, .visible = false},
-        {.kind = K::Button, .name = "PushButton4", .x = 233, .y = 444, .w = 57, .h = 20, .text = "OK", .font = System12, .visible = false},
-        {.kind = K::Button, .name = "PushButton5", .x = 393, .y = 444, .w = 57, .h = 20, .text = "OK", .font = System12, .visible = false},
+        {.kind = K::Button, .name = "PushButton1", .x = 298, .y = 379, .w = 85, .h = 20, .text = "Multiplication", .font = SmallButtonFont, .visible = false},
+        {.kind = K::Button, .name = "PushButton3", .x = 298, .y = 410, .w = 85, .h = 20, .text = "Division", .font = SmallButtonFont, .visible = false},
+        {.kind = K::Button, .name = "PushButton4", .x = 233, .y = 444, .w = 57, .h = 20, .text = "OK", .font = ButtonFont, .visible = false},
+        {.kind = K::Button, .name = "PushButton5", .x = 393, .y = 444, .w = 57, .h = 20, .text = "OK", .font = ButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText20", .x = 25, .y = 443, .w = 197, .h = 20, .font = Bold14, .color = HouseBlue, .visible = false, .align = Qt::AlignRight},
         {.kind = K::StaticText, .name = "StaticText31", .x = 401, .y = 359, .w = 44, .h = 21, .font = Bold16, .color = HouseBlue},
         {.kind = K::StaticText, .name = "StaticText32", .x = 235, .y = 382, .w = 58, .h = 17, .text = "correct", .font = Plain14, .color = Black, .visible = false, .align = Centre},

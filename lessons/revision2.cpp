@@ -2,6 +2,7 @@
 #include "lesson_practice_row.h"
 #include "lesson_row_settings.h"
 #include "revision2_examples.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
 #include "qtlayer/sprite_surface.h"
@@ -11,7 +12,6 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const QColor Blue(0x18, 0x22, 0xCD);    // gains, notes, the title and the practice sum
 const QColor Red(0xF6, 0x3F, 0x1B);     // losses
 const QColor Orange(0xFF, 0x94, 0x56);  // the result still to be found
 const QColor Black(0, 0, 0);
@@ -19,8 +19,6 @@ const FontSpec Text16{"Helvetica", 16, true};
 const FontSpec Plain16{"Helvetica", 16};
 const FontSpec Plain14{"Helvetica", 14};
 const FontSpec Heading14{"Helvetica", 14, true, false, true};
-const FontSpec Continue{"System", 10};
-const FontSpec Button12{"System", 12};
 
 } // namespace
 
@@ -36,9 +34,9 @@ void Revision2::buildControls()
         {.kind = K::Rectangle, .name = "Rectangle5", .x = 148, .y = 418, .w = 240, .h = 25, .color = Black,
          .fill = Qt::white, .visible = false},
         {.kind = K::StaticText, .name = "StaticText58", .x = 148, .y = 420, .w = 235, .h = 20,
-         .font = {"Helvetica", 18, true}, .color = Blue, .visible = false, .align = Qt::AlignRight},
+         .font = {"Helvetica", 18, true}, .color = HouseBlue, .visible = false, .align = Qt::AlignRight},
         {.kind = K::StaticText, .name = "StaticText63", .x = 150, .y = 422, .w = 38, .h = 20, .font = Text16,
-         .color = Blue, .visible = false},
+         .color = HouseBlue, .visible = false},
 
         // Example 2, in its box.
         {.kind = K::Rectangle, .name = "Rectangle1", .x = -1, .y = 164, .w = 682, .h = 185,
@@ -52,7 +50,7 @@ void Revision2::buildControls()
         {.kind = K::StaticText, .name = "StaticText32", .x = 211, .y = 195, .w = 58, .h = 15, .text = "=  ?",
          .font = Text16, .color = Orange, .visible = false},
         {.kind = K::Button, .name = "PushButton2", .x = 255, .y = 256, .w = 62, .h = 18, .text = "Continue",
-         .font = Continue, .visible = false},
+         .font = SmallButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText43", .x = 333, .y = 196, .w = 116, .h = 21,
          .text = "Think of -3 as a", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText44", .x = 440, .y = 196, .w = 116, .h = 21, .text = "Loss of 3.",
@@ -84,20 +82,20 @@ void Revision2::buildControls()
          .text = "(Remember that two losses must result in a bigger loss.)", .font = {"Helvetica", 12, true},
          .color = Red, .visible = false},
         {.kind = K::StaticText, .name = "StaticText62", .x = 460, .y = 303, .w = 216, .h = 20,
-         .text = "[Decide on the sign: (-).]", .font = Plain14, .color = Blue, .visible = false},
+         .text = "[Decide on the sign: (-).]", .font = Plain14, .color = HouseBlue, .visible = false},
         {.kind = K::SpriteSurface, .name = "SpriteSurface2", .x = 1, .y = 211, .w = 242, .h = 63, .frameSpeed = 4},
         {.kind = K::Separator, .name = "Separator1", .x = 0, .y = 288, .w = 680, .h = 4, .visible = false},
 
         // Title and navigation.
         {.kind = K::StaticText, .name = "StaticText1", .x = 112, .y = 7, .w = 463, .h = 25,
-         .text = "Addition and Subtraction of Integers", .font = {"Helvetica", 18, true}, .color = Blue,
+         .text = "Addition and Subtraction of Integers", .font = {"Helvetica", 18, true}, .color = HouseBlue,
          .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "CButton", .x = 554, .y = 480, .w = 52, .h = 20, .text = "Close",
-         .font = Button12},
+         .font = ButtonFont},
         {.kind = K::Button, .name = "NextButton", .x = 612, .y = 480, .w = 52, .h = 20, .text = "Next",
-         .font = Button12},
+         .font = ButtonFont},
         {.kind = K::Button, .name = "BackButton", .x = 496, .y = 480, .w = 52, .h = 20, .text = "Back",
-         .font = Button12},
+         .font = ButtonFont},
 
         // Example 1, on the window itself.
         {.kind = K::StaticText, .name = "StaticText12", .x = 61, .y = 62, .w = 41, .h = 16, .text = "+4",
@@ -107,29 +105,29 @@ void Revision2::buildControls()
         {.kind = K::StaticText, .name = "StaticText16", .x = 209, .y = 62, .w = 58, .h = 16, .text = "=  ?",
          .font = Text16, .color = Orange},
         {.kind = K::Button, .name = "PushButton1", .x = 255, .y = 123, .w = 62, .h = 18, .text = "Continue",
-         .font = Continue},
+         .font = SmallButtonFont},
         {.kind = K::StaticText, .name = "StaticText17", .x = 16, .y = 34, .w = 86, .h = 23, .text = "Example 1",
          .font = Heading14, .color = Black},
         {.kind = K::StaticText, .name = "StaticText33", .x = 333, .y = 58, .w = 131, .h = 21,
          .text = "Think of +4 as a", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText34", .x = 458, .y = 58, .w = 116, .h = 21, .text = "Gain of 4.",
-         .font = Text16, .color = Blue, .visible = false},
+         .font = Text16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText35", .x = 333, .y = 79, .w = 150, .h = 23,
          .text = "Then +2 will be a", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText36", .x = 465, .y = 79, .w = 116, .h = 21, .text = "Gain of 2.",
-         .font = Text16, .color = Blue, .visible = false},
+         .font = Text16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText37", .x = 333, .y = 105, .w = 30, .h = 15, .text = "A ",
          .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText38", .x = 529, .y = 105, .w = 90, .h = 21, .text = "Gain of 2",
-         .font = Text16, .color = Blue, .visible = false},
+         .font = Text16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText39", .x = 350, .y = 105, .w = 116, .h = 21, .text = "Gain of 4",
-         .font = Text16, .color = Blue, .visible = false},
+         .font = Text16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText40", .x = 423, .y = 105, .w = 116, .h = 21,
          .text = "followed by a ", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText41", .x = 333, .y = 127, .w = 137, .h = 21,
          .text = "will result in a total", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText42", .x = 444, .y = 127, .w = 216, .h = 21,
-         .text = "Gain of 6, that is +6.", .font = Text16, .color = Blue, .visible = false},
+         .text = "Gain of 6, that is +6.", .font = Text16, .color = HouseBlue, .visible = false},
 
         // Practice row, below the box.
         {.kind = K::StaticText, .name = "StaticText56", .x = 16, .y = 355, .w = 86, .h = 23, .text = "Practice",
@@ -138,17 +136,17 @@ void Revision2::buildControls()
          .font = {"Helvetica", 18, true}, .color = Black, .fill = Qt::white, .visible = false, .maxLength = 8,
          .tabStop = 0},
         {.kind = K::StaticText, .name = "StaticText59", .x = 398, .y = 420, .w = 21, .h = 20, .text = "=",
-         .font = Text16, .color = Blue, .visible = false, .align = Qt::AlignHCenter},
+         .font = Text16, .color = HouseBlue, .visible = false, .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton4", .x = 553, .y = 420, .w = 79, .h = 20, .text = "OK",
-         .font = Button12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText60", .x = 75, .y = 386, .w = 137, .h = 21,
          .text = "Try these sums:", .font = Text16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText61", .x = 94, .y = 450, .w = 491, .h = 29, .font = Text16,
-         .color = Blue, .align = Qt::AlignHCenter},
+         .color = HouseBlue, .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton3", .x = 552, .y = 420, .w = 57, .h = 20, .text = "OK",
-         .font = Button12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText75", .x = 460, .y = 325, .w = 239, .h = 17,
-         .text = "[Add the two numbers: 3 + 2 = 5]", .font = Plain14, .color = Blue, .visible = false},
+         .text = "[Add the two numbers: 3 + 2 = 5]", .font = Plain14, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText76", .x = 277, .y = 396, .w = 42, .h = 23, .font = Text16,
          .color = Black, .align = Qt::AlignRight},
         {.kind = K::StaticText, .name = "StaticText77", .x = 323, .y = 397, .w = 63, .h = 20, .text = "correct.",

@@ -1,11 +1,11 @@
 #include "revision4.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 
 namespace tav {
 
 namespace {
 using K = ControlKind;
-const QColor Blue(0x18, 0x22, 0xCD);
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor BoxFill(0xE5, 0xFF, 0xFB);
@@ -14,8 +14,6 @@ const FontSpec Bold14{"Helvetica", 14, true};
 const FontSpec Bold16{"Helvetica", 16, true};
 const FontSpec Bold18{"Helvetica", 18, true};
 const FontSpec Plain14{"Helvetica", 14};
-const FontSpec System10{"System", 10};
-const FontSpec System12{"System", 12};
 } // namespace
 
 // The rules box, the examples and the practice box, in the order the lesson creates them;
@@ -33,14 +31,14 @@ void Revision4::addLessonControls()
         {.kind = K::StaticText, .name = "StaticText3", .x = 31, .y = 158, .w = 186, .h = 25,
          .text = "3.     +(-4)  =  -(+4)  = -4", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText17", .x = 289, .y = 71, .w = 312, .h = 21,
-         .text = "Two positive signs will result in a positive sign.", .font = Plain14, .color = Blue,
+         .text = "Two positive signs will result in a positive sign.", .font = Plain14, .color = HouseBlue,
          .visible = false},
         {.kind = K::StaticText, .name = "StaticText4", .x = 289, .y = 118, .w = 383, .h = 20,
-         .text = "Two negative signs will result in a positive sign.", .font = Plain14, .color = Blue,
+         .text = "Two negative signs will result in a positive sign.", .font = Plain14, .color = HouseBlue,
          .visible = false},
         {.kind = K::StaticText, .name = "StaticText5", .x = 289, .y = 160, .w = 369, .h = 32,
          .text = "One positive sign and one negative sign will result in a negative sign.", .font = Plain14,
-         .color = Blue, .visible = false},
+         .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText6", .x = 63, .y = 89, .w = 198, .h = 20,
          .text = "+2(4) = +2(+4) = +8 = 8", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText7", .x = 62, .y = 135, .w = 153, .h = 20,
@@ -51,12 +49,12 @@ void Revision4::addLessonControls()
          .text = "[The above rules are the same as those for multiplication because -2(5) = -2 x 5 = -10.]",
          .font = Bold16, .color = Black, .visible = false},
         {.kind = K::Button, .name = "PushButton1", .x = 598, .y = 232, .w = 62, .h = 18, .text = "Continue",
-         .font = System10},
+         .font = SmallButtonFont},
         {.kind = K::StaticText, .name = "StaticText25", .x = 289, .y = 89, .w = 287, .h = 20,
          .text = "[The positive sign in +8 may be left out.]", .font = Plain14, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText26", .x = 18, .y = 234, .w = 568, .h = 21,
          .text = "[Two similar signs will result in positive (+); two different signs will result in negative (-).]",
-         .font = Plain14, .color = Blue, .visible = false},
+         .font = Plain14, .color = HouseBlue, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 400, .w = 682, .h = 65, .color = BoxBorder,
          .fill = BoxFill, .visible = false, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText19", .x = 23, .y = 402, .w = 101, .h = 23, .text = "Practice",
@@ -64,17 +62,17 @@ void Revision4::addLessonControls()
         {.kind = K::Rectangle, .name = "Rectangle1", .x = 155, .y = 427, .w = 262, .h = 26, .color = Black,
          .fill = White, .visible = false},
         {.kind = K::StaticText, .name = "StaticText20", .x = 160, .y = 429, .w = 252, .h = 23, .font = Bold18,
-         .color = Blue, .visible = false, .align = Qt::AlignRight},
+         .color = HouseBlue, .visible = false, .align = Qt::AlignRight},
         {.kind = K::StaticText, .name = "StaticText23", .x = 160, .y = 432, .w = 41, .h = 20, .font = Bold16,
-         .color = Blue, .visible = false},
+         .color = HouseBlue, .visible = false},
         {.kind = K::TextField, .name = "EditField1", .x = 446, .y = 428, .w = 90, .h = 24, .font = Bold18,
          .color = Black, .fill = White, .visible = false, .maxLength = 8, .tabStop = 0},
         {.kind = K::StaticText, .name = "StaticText21", .x = 420, .y = 429, .w = 21, .h = 20, .text = "=",
-         .font = Bold16, .color = Blue, .visible = false, .align = Qt::AlignHCenter},
+         .font = Bold16, .color = HouseBlue, .visible = false, .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton4", .x = 551, .y = 428, .w = 79, .h = 20, .text = "OK",
-         .font = System12, .visible = false, .isDefault = true},
+         .font = ButtonFont, .visible = false, .isDefault = true},
         {.kind = K::Button, .name = "PushButton3", .x = 551, .y = 428, .w = 57, .h = 20, .text = "OK",
-         .font = System12, .visible = false, .isDefault = true},
+         .font = ButtonFont, .visible = false, .isDefault = true},
         {.kind = K::StaticText, .name = "StaticText22", .x = 44, .y = 433, .w = 104, .h = 21,
          .text = "Try these sums:", .font = Plain14, .color = Black, .visible = false, .align = Qt::AlignRight},
         {.kind = K::StaticText, .name = "StaticText116", .x = 315, .y = 402, .w = 39, .h = 27, .font = Bold16,
@@ -82,7 +80,7 @@ void Revision4::addLessonControls()
         {.kind = K::StaticText, .name = "StaticText117", .x = 357, .y = 402, .w = 58, .h = 26, .text = "correct.",
          .font = {"Helvetica", 16}, .color = Black, .visible = false, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText1", .x = 178, .y = 6, .w = 333, .h = 26,
-         .text = "Integers - Removing Brackets", .font = Bold18, .color = Blue, .align = Qt::AlignHCenter},
+         .text = "Integers - Removing Brackets", .font = Bold18, .color = HouseBlue, .align = Qt::AlignHCenter},
         {.kind = K::StaticText, .name = "StaticText18", .x = 18, .y = 43, .w = 406, .h = 23,
          .text = "Remove brackets using the following rules.", .font = Bold14, .color = Black},
         {.kind = K::StaticText, .name = "StaticText9", .x = 18, .y = 273, .w = 644, .h = 23,
@@ -99,11 +97,11 @@ void Revision4::addLessonControls()
         {.kind = K::StaticText, .name = "StaticText16", .x = 142, .y = 367, .w = 231, .h = 20,
          .text = "4.     -(-8 + 15)  =  -(+7)  = -7", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText24", .x = 174, .y = 471, .w = 321, .h = 27, .font = Bold16,
-         .color = Blue, .visible = false, .align = Qt::AlignHCenter},
+         .color = HouseBlue, .visible = false, .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton2", .x = 598, .y = 356, .w = 62, .h = 18, .text = "Continue",
-         .font = System10, .visible = false},
+         .font = SmallButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText27", .x = 378, .y = 299, .w = 294, .h = 18,
-         .text = "[First step, evaluate:  (-6 + 2) = (-4).]", .font = Plain14, .color = Blue, .visible = false},
+         .text = "[First step, evaluate:  (-6 + 2) = (-4).]", .font = Plain14, .color = HouseBlue, .visible = false},
     });
 }
 

@@ -42,11 +42,9 @@ bool PrintMatchReport(const Window2::Player& p1, const Window2::Player& p2, cons
     for (const auto& [own, other] : sections) {
         if (own == &p2)
             page.newPage();
-        st.count = 0;
         page.beginSection(MatchReportHeader(*own), columns);
-        for (st.count = 1; st.count <= own->Sn; ++st.count)
-            page.row(st.count, own->PN[st.count]);
-        st.count = own->Sn;
+        for (int turn = 1; turn <= own->Sn; ++turn)
+            page.row(turn, own->PN[turn]);
         page.closingBlock({{MatchResultLine(*own)}, {MatchResultLine(*other)}, {winnerLine}});
     }
     return true;

@@ -1,6 +1,7 @@
 #include "match_window.h"
 #include "common/answer_check.h"
 #include "common/key_codes.h"
+#include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
 #include <QEvent>
@@ -12,7 +13,6 @@ namespace {
 const QColor Black(0, 0, 0), White(255, 255, 255), FieldGrey(230, 230, 230), LabelGrey(51, 51, 51),
     FaintGrey(204, 204, 204), QuestionGrey(203, 203, 203), MessageBlue(0, 64, 128),
     ActiveText(255, 0, 0), ActiveBox(255, 248, 241), RestingText(240, 213, 195), RestingBox(248, 248, 248);
-const FontSpec System12{"System", 12};
 const FontSpec Helvetica12{"Helvetica", 12};
 const FontSpec Helvetica14{"Helvetica", 14};
 const FontSpec Helvetica14Bold{"Helvetica", 14, true};
@@ -52,11 +52,11 @@ void Window2::buildControls()
         {.kind = K::StaticText, .name = "P1Text", .x = 30, .y = 38, .w = 76, .h = 20, .text = "Player 1",
          .font = Helvetica15Bold, .color = RestingText, .align = Centre},
         {.kind = K::Button, .name = "QuitButton", .x = 633, .y = 514, .w = 76, .h = 20, .text = "Quit",
-         .font = System12},
+         .font = ButtonFont},
         {.kind = K::StaticText, .name = "StaticText1", .x = 265, .y = 3, .w = 201, .h = 30, .text = "Tavrenix",
          .font = {"Helvetica", 16, true}, .color = QColor(235, 233, 10), .align = Centre},
         {.kind = K::Button, .name = "PushButton2", .x = 13, .y = 248, .w = 120, .h = 20,
-         .text = "Back To 1 Player", .font = System12},
+         .text = "Back To 1 Player", .font = ButtonFont},
         {.kind = K::Line, .name = "Line1", .x = 0, .y = 281, .w = 733, .h = 0, .color = QColor(238, 238, 0),
          .penWidth = 3},
         {.kind = K::StaticText, .name = "StaticText4", .x = 148, .y = 37, .w = 66, .h = 23, .text = "Name:",
@@ -108,15 +108,15 @@ void Window2::buildControls()
         {.kind = K::StaticText, .name = "RorWStaticText2", .x = 52, .y = 485, .w = 631, .h = 23,
          .font = Helvetica14Bold, .color = MessageBlue, .align = Centre},
         {.kind = K::Button, .name = "ContinueButton1", .x = 634, .y = 187, .w = 76, .h = 20, .text = "Continue",
-         .font = System12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::Button, .name = "OKButton1", .x = 633, .y = 186, .w = 76, .h = 20, .text = "OK",
-         .font = System12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::Button, .name = "ContinueButton2", .x = 634, .y = 446, .w = 76, .h = 20, .text = "Continue",
-         .font = System12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::Button, .name = "OKButton2", .x = 633, .y = 445, .w = 76, .h = 20, .text = "OK",
-         .font = System12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::Button, .name = "PushButton5", .x = 633, .y = 296, .w = 76, .h = 20, .text = "OK",
-         .font = System12, .isDefault = true},
+         .font = ButtonFont, .isDefault = true},
         {.kind = K::Rectangle, .name = "Rectangle11", .x = 635, .y = 98, .w = 66, .h = 29, .color = Black,
          .fill = White, .penWidth = 2},
         {.kind = K::StaticText, .name = "ScoreText1", .x = 642, .y = 101, .w = 51, .h = 21,
@@ -130,7 +130,7 @@ void Window2::buildControls()
         {.kind = K::StaticText, .name = "StaticText21", .x = 610, .y = 335, .w = 118, .h = 21,
          .text = "Scoreboard 2", .font = Helvetica14, .color = QColor(246, 246, 246), .align = Centre},
         {.kind = K::Button, .name = "StartButton", .x = 633, .y = 246, .w = 76, .h = 20, .text = "Start",
-         .font = System12, .visible = false},
+         .font = ButtonFont, .visible = false},
         {.kind = K::StaticText, .name = "StaticText3", .x = 30, .y = 8, .w = 276, .h = 19,
          .font = {"Helvetica", 10}, .color = MessageBlue, .align = Left},
         {.kind = K::StaticText, .name = "StaticText6", .x = 267, .y = 105, .w = 88, .h = 21, .text = "Evaluate",
@@ -138,7 +138,7 @@ void Window2::buildControls()
         {.kind = K::StaticText, .name = "StaticText8", .x = 267, .y = 364, .w = 88, .h = 21, .text = "Evaluate",
          .font = Helvetica12, .color = FaintGrey, .visible = false, .align = Left},
         {.kind = K::Button, .name = "PrintButton", .x = 621, .y = 271, .w = 100, .h = 20,
-         .text = "Print Reports", .font = System12, .visible = false},
+         .text = "Print Reports", .font = ButtonFont, .visible = false},
     });
     for (const char* name : {"NameField2", "ClassField2", "Answer1", "Answer2"}) {
         QPalette pal = field(name)->palette();

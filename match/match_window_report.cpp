@@ -11,7 +11,6 @@ void Window2::PrintButton_Action()
 {
     // The results as they stand now: every copy prints the same.
     const QString winner = WinnerLine(p1_, p2_);
-    Module1.count = 0;
     Button* print = button("PrintButton");
     for (const char* name : {"ContinueButton1", "ContinueButton2", "QuitButton"})
         button(name)->hide();

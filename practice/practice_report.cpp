@@ -50,7 +50,6 @@ QList<ClosingLine> PracticeResultLines()
 bool PrintPracticeReport(const PracticeReportForm& form)
 {
     SharedState& st = Module1;
-    st.count = 0;
     ComputeAverageTime();
     const std::unique_ptr<QPrinter> printer = OpenReportPrinter();
     if (!printer)
@@ -59,9 +58,8 @@ bool PrintPracticeReport(const PracticeReportForm& form)
     ReportLayout page(*printer);
     page.beginSection(PracticeReportHeader(form), MeasureReportColumns(st.N));
     const int lastRow = st.QN[st.N];
-    for (st.count = 1; st.count <= lastRow; ++st.count)
-        page.row(st.QN[st.count], st.count);
-    st.count = lastRow;
+    for (int row = 1; row <= lastRow; ++row)
+        page.row(st.QN[row], row);
     page.closingBlock(PracticeResultLines());
     return true;
 }

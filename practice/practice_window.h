@@ -70,7 +70,8 @@ public:
     bool Event_CancelClose(bool appQuitting);
     void Event_Open();
 
-    // Controls by name, typed.
+    // Controls by name, typed (for other windows and tests; this window's own code uses
+    // the named pointers below).
     Button* button(const char* name) const;
     StaticText* label(const char* name) const;
     TextField* field(const char* name) const;
@@ -91,6 +92,41 @@ protected:
     bool cancelClose() override { return Event_CancelClose(false); }
 
 private:
+    // The controls this window's code reaches again and again, filled once after the
+    // table (table names in the comments); a misspelt name fails when the window is built.
+    struct Controls {
+        PopupMenu* topic;          // PopupMenu2: "Integers" / "Whole Numbers"
+        PopupMenu* level;          // PopupMenu1: "Average" / "Easy"
+        StaticText* levelLabel;    // StaticText14: "Level:"
+        RadioButton* types[3];     // RadioButton1 to RadioButton3
+        StaticText* typeName;      // StaticText3: the type pointed at or chosen
+        StaticText* typeHeading;   // StaticText7: "SELECT TYPE:"
+        TextField* name;           // NameField
+        StaticText* nameLabel;     // StaticText4
+        TextField* className;      // ClassField
+        StaticText* optional;      // StaticText8: "(Optional)"
+        TextField* date;           // DateField
+        Button* start;             // StartButton: "Practise Now"
+        Button* twoPlayers;        // PushButton1: "2 Players"
+        QWidget* hintBox;          // Rectangle1, with StaticText1 in it
+        StaticText* hintText;      // StaticText1
+        Canvas* sum;               // Canvas1
+        StaticText* sumNumber;     // EquationNumber
+        StaticText* sumLabels[3];  // StaticText5, 6 and 11: "Evaluate", "Your answer:", "Question Number:"
+        TextField* answer;         // Answer1
+        Button* ok;                // OKButton
+        Button* next;              // ContinueButton
+        Button* help;              // HelpButton
+        Button* print;             // PrintButton
+        Button* quit;              // QuitButton
+        StaticText* message;       // RorWStaticText
+        StaticText* score;         // ScoreText
+        StaticText* clock;         // TimerText
+        ImageWell* wells[6];       // ImageWell1(1) to ImageWell1(6)
+    };
+    Controls ui_{};
+
+    void nameControls();
     void attachHandlers();
     void typeChosen(int k);
     void typeHovered(int k);

@@ -31,35 +31,35 @@ void Window1::InfoButton_Action()
 
 void Window1::PrintButton_Action()
 {
-    Button* print = button("PrintButton");
-    button("ContinueButton")->hide();
-    button("QuitButton")->hide();
+    Button* print = ui_.print;
+    ui_.next->hide();
+    ui_.quit->hide();
     print->setEnabled(false);
-    const PracticeReportForm form{wholeNumbers() ? "Whole Numbers" : "Integers", field("NameField")->text(),
-                                  field("ClassField")->text(), field("DateField")->text()};
+    const PracticeReportForm form{wholeNumbers() ? "Whole Numbers" : "Integers", ui_.name->text(),
+                                  ui_.className->text(), ui_.date->text()};
     if (PrintPracticeReport(form)) {
         // Once the results are on paper the session is over: no further sum.
         Module1.flag2 = 1;
     } else {
         print->setEnabled(true);
-        button("ContinueButton")->setVisible(Module1.N != Module1.MaxNo && Module1.flag2 != 1);
+        ui_.next->setVisible(Module1.N != Module1.MaxNo && Module1.flag2 != 1);
     }
-    button("QuitButton")->show();
-    label("RorWStaticText")->setText(ScoreLine());
+    ui_.quit->show();
+    ui_.message->setText(ScoreLine());
     update();
 }
 
 // While the button is disabled, the message line points the pupil to the File menu.
 void Window1::PrintButton_MouseEnter()
 {
-    if (!button("PrintButton")->isEnabled())
-        label("RorWStaticText")->setText("Please print from the File Menu.");
+    if (!ui_.print->isEnabled())
+        ui_.message->setText("Please print from the File Menu.");
 }
 
 void Window1::PrintButton_MouseExit()
 {
-    if (!button("PrintButton")->isEnabled())
-        label("RorWStaticText")->setText(ScoreLine());
+    if (!ui_.print->isEnabled())
+        ui_.message->setText(ScoreLine());
 }
 
 void Window1::QuitButton_Action()
@@ -81,8 +81,8 @@ bool Window1::Event_CancelClose(bool /*appQuitting*/)
 
 void Window1::PushButton1_Action()
 {
-    Module1.Name = field("NameField")->text();
-    Module1.DateS = field("DateField")->text();
+    Module1.Name = ui_.name->text();
+    Module1.DateS = ui_.date->text();
     if (Module1.Level != 0)
         Module1.L = TypeLabel(Module1.Level, easyLevel());
     if (hooks().showMatchWindow) {

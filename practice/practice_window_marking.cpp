@@ -34,22 +34,22 @@ void Window1::OKButton_Action()
 {
     if (Module1.N == 0)
         return;  // no sum yet: nothing to mark
-    const QString y1 = AnswerWithoutBlanks(field("Answer1")->text());
+    const QString y1 = AnswerWithoutBlanks(ui_.answer->text());
     Module1.Y1 = y1;
     if (y1.isEmpty()) {
         showMessage("No answer? Please key in your answer.", QColor(240, 130, 180));
         update();
         return;
     }
-    field("Answer1")->setText(y1);
+    ui_.answer->setText(y1);
     Module1.Y2 = AnswerAsCompared(y1);
     Module1.L = TypeLabel(Module1.Level, easyLevel());
 
-    button("OKButton")->hide();
-    field("Answer1")->setEnabled(false);
-    button("PrintButton")->show();
-    button("ContinueButton")->setVisible(Module1.flag2 != 1);
-    button("QuitButton")->show();
+    ui_.ok->hide();
+    ui_.answer->setEnabled(false);
+    ui_.print->show();
+    ui_.next->setVisible(Module1.flag2 != 1);
+    ui_.quit->show();
 
     markAnswer();
     update();
@@ -76,15 +76,15 @@ void Window1::markAnswer()
         change = CountWrongAnswer(st);
     }
     if (change.picture != WellPicture::None)
-        well(change.well)->setPicture(PictureOf(change.picture));
+        ui_.wells[change.well - 1]->setPicture(PictureOf(change.picture));
 
     st.SBoard = st.Score * 10 - st.HelpMarks;
     st.score1 = RunningPercentage(st.SBoard, n);
-    StaticText* board = label("ScoreText");
+    StaticText* board = ui_.score;
     board->setTextColor(ScoreColour(st.score1));
     board->setText(QString::number(st.SBoard));
 
-    st.DateS = field("DateField")->text();
+    st.DateS = ui_.date->text();
     st.Ans1[n] = AnswerDisplayForm(st.Ans1[n]);
     st.R = VerdictNumber(Rnd());
     st.RW = VerdictText(right, st.R, st.Ans1[n]);

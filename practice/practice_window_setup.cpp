@@ -14,7 +14,7 @@ void Window1::Event_Open()
     Module1.Fon = marks.font;
     Module1.Tik = marks.tick;
     Module1.Cros = marks.cross;
-    button("HelpButton")->setText("Teach Me");
+    ui_.help->setText("Teach Me");
     showMessage("To begin, enter your name or click a button for more info.", QColor(255, 255, 255));
     Module1.w = 0;
 }
@@ -22,50 +22,50 @@ void Window1::Event_Open()
 void Window1::DateField_Open()
 {
     Module1.da = todayShortDate();
-    field("DateField")->setText(Module1.da);
+    ui_.date->setText(Module1.da);
 }
 
 void Window1::PopupMenu2_Change()
 {
     if (wholeNumbers()) {
-        button("PushButton1")->hide();  // a match is played on integer sums only
-        popup("PopupMenu1")->show();
-        label("StaticText14")->show();
+        ui_.twoPlayers->hide();  // a match is played on integer sums only
+        ui_.level->show();
+        ui_.levelLabel->show();
     } else {
         // The level pop-up stays as it is: once shown it is never hidden, so no hidden
         // pop-up applies a level the pupil cannot see.
-        button("PushButton1")->show();
+        ui_.twoPlayers->show();
     }
 }
 
 void Window1::typeChosen(int k)
 {
-    if (!radio(k)->isChecked())
+    if (!ui_.types[k - 1]->isChecked())
         return;
     Module1.Level = k;
-    popup("PopupMenu1")->show();
-    label("StaticText14")->show();
-    field("NameField")->setEnabled(true);
-    field("NameField")->setFocus();
-    if (!field("NameField")->text().isEmpty()) {
-        button("StartButton")->setEnabled(true);
-        button("PushButton1")->setEnabled(true);
+    ui_.level->show();
+    ui_.levelLabel->show();
+    ui_.name->setEnabled(true);
+    ui_.name->setFocus();
+    if (!ui_.name->text().isEmpty()) {
+        ui_.start->setEnabled(true);
+        ui_.twoPlayers->setEnabled(true);
     }
 }
 
 void Window1::typeHovered(int k)
 {
-    if (radio(k)->isEnabled())
-        label("StaticText3")->setText(TypeName(k));
+    if (ui_.types[k - 1]->isEnabled())
+        ui_.typeName->setText(TypeName(k));
 }
 
 void Window1::typeLeft()
 {
     QString name;
     for (int k = 1; k <= 3 && name.isEmpty(); ++k)
-        if (radio(k)->isChecked())
+        if (ui_.types[k - 1]->isChecked())
             name = TypeName(k);
-    label("StaticText3")->setText(name);
+    ui_.typeName->setText(name);
 }
 
 void Window1::RadioButton1_Action() { typeChosen(1); }
@@ -80,17 +80,17 @@ void Window1::RadioButton3_MouseExit() { typeLeft(); }
 
 void Window1::NameField_TextChange()
 {
-    Button* start = button("StartButton");
-    Button* twoPlayers = button("PushButton1");
+    Button* start = ui_.start;
+    Button* twoPlayers = ui_.twoPlayers;
     start->setEnabled(false);
     twoPlayers->setEnabled(false);
-    const QString name = field("NameField")->text();
+    const QString name = ui_.name->text();
     const int code = name.isEmpty() ? 0 : name[0].unicode();
     if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) {
         start->setEnabled(true);
         twoPlayers->setEnabled(true);
     } else {
-        field("NameField")->clear();  // a name begins with a letter, or is nothing
+        ui_.name->clear();  // a name begins with a letter, or is nothing
     }
     if (Module1.Level == 0) {
         start->setEnabled(false);
@@ -100,26 +100,26 @@ void Window1::NameField_TextChange()
 
 void Window1::hintBoxHovered(Button* b)
 {
-    if (!b->isEnabled() && !field("NameField")->text().isEmpty()) {
-        control<QWidget>("Rectangle1")->show();
-        label("StaticText1")->show();
+    if (!b->isEnabled() && !ui_.name->text().isEmpty()) {
+        ui_.hintBox->show();
+        ui_.hintText->show();
     }
 }
 
 void Window1::hideHintBox()
 {
-    control<QWidget>("Rectangle1")->hide();
-    label("StaticText1")->hide();
+    ui_.hintBox->hide();
+    ui_.hintText->hide();
 }
 
-void Window1::StartButton_MouseEnter() { hintBoxHovered(button("StartButton")); }
-void Window1::PushButton1_MouseEnter() { hintBoxHovered(button("PushButton1")); }
+void Window1::StartButton_MouseEnter() { hintBoxHovered(ui_.start); }
+void Window1::PushButton1_MouseEnter() { hintBoxHovered(ui_.twoPlayers); }
 void Window1::StartButton_MouseExit() { hideHintBox(); }
 void Window1::PushButton1_MouseExit() { hideHintBox(); }
 
 void Window1::showMessage(const QString& text, const QColor& colour)
 {
-    StaticText* line = label("RorWStaticText");
+    StaticText* line = ui_.message;
     line->setTextColor(colour);
     line->setText(text);
 }

@@ -24,41 +24,41 @@ void Window1::StartButton_Action()
     }
     lockSetUp();
     Module1.MaxNo = MostSums;
-    canvas()->clearBackdrop();
+    ui_.sum->clearBackdrop();
     Module1.N += 1;
     Module1.QN[Module1.N] = Module1.N;
     makeSum();
-    label("EquationNumber")->setText(QString::number(Module1.N));
-    canvas()->update();
+    ui_.sumNumber->setText(QString::number(Module1.N));
+    ui_.sum->update();
 
-    field("Answer1")->setEnabled(true);
-    button("OKButton")->show();
-    for (const char* name : {"StaticText5", "StaticText6", "StaticText11"})
-        label(name)->show();
+    ui_.answer->setEnabled(true);
+    ui_.ok->show();
+    for (StaticText* label : ui_.sumLabels)
+        label->show();
     showMessage("Type in your answer.", QColor(245, 245, 245));
-    field("Answer1")->setFocus();
+    ui_.answer->setFocus();
 
-    label("TimerText")->setText(ClockText(0));
+    ui_.clock->setText(ClockText(0));
     Module1.s1 = 0;
     Module1.s = WholeSeconds(ticks());
 }
 
 void Window1::lockSetUp()
 {
-    button("HelpButton")->setText("Help Me");
+    ui_.help->setText("Help Me");
     for (int k = 1; k <= 3; ++k)
-        radio(k)->setEnabled(false);
-    field("DateField")->setEnabled(false);
-    Module1.Name = field("NameField")->text();
-    button("StartButton")->hide();
-    for (const char* name : {"NameField", "Answer1", "ClassField"})
-        field(name)->setEnabled(false);
-    label("StaticText8")->hide();
-    label("StaticText4")->setText("Name:");
-    label("StaticText7")->setText("TYPE OF SUMS");
-    button("PushButton1")->hide();
-    popup("PopupMenu1")->setEnabled(false);
-    popup("PopupMenu2")->setEnabled(false);
+        ui_.types[k - 1]->setEnabled(false);
+    ui_.date->setEnabled(false);
+    Module1.Name = ui_.name->text();
+    ui_.start->hide();
+    for (TextField* field : {ui_.name, ui_.answer, ui_.className})
+        field->setEnabled(false);
+    ui_.optional->hide();
+    ui_.nameLabel->setText("Name:");
+    ui_.typeHeading->setText("TYPE OF SUMS");
+    ui_.twoPlayers->hide();
+    ui_.level->setEnabled(false);
+    ui_.topic->setEnabled(false);
 }
 
 // Sum N of the run: made, kept and measured in the shared state.
@@ -82,8 +82,8 @@ void Window1::Canvas1_Paint(QPainter& g)
 void Window1::refuseMoreSums()
 {
     beep();
-    label("RorWStaticText")->setText("Maximum number of sums reached. Please print report.");
-    button("ContinueButton")->hide();
+    ui_.message->setText("Maximum number of sums reached. Please print report.");
+    ui_.next->hide();
 }
 
 void Window1::ContinueButton_Action()
@@ -92,13 +92,13 @@ void Window1::ContinueButton_Action()
         refuseMoreSums();
         return;
     }
-    for (const char* name : {"PrintButton", "ContinueButton", "QuitButton"})
-        button(name)->hide();
-    button("StartButton")->setEnabled(true);
-    field("Answer1")->clear();
-    label("RorWStaticText")->setText(QString());
-    push(button("StartButton"));
-    button("OKButton")->show();
+    for (Button* button : {ui_.print, ui_.next, ui_.quit})
+        button->hide();
+    ui_.start->setEnabled(true);
+    ui_.answer->clear();
+    ui_.message->setText(QString());
+    push(ui_.start);
+    ui_.ok->show();
     Module1.HelpUse = 0;  // help for the last sum is not charged to the new one
 }
 
@@ -106,11 +106,10 @@ void Window1::Timer1_Action()
 {
     // Only while a sum waits for its answer. A sum is on screen once N is not 0: the
     // start time itself may be any value.
-    if (Module1.N == 0 || !isVisibleFlag(button("OKButton")))
+    if (Module1.N == 0 || !isVisibleFlag(ui_.ok))
         return;
     Module1.s1 = SecondsSince(Module1.s, ticks());
-    Module1.m = Module1.s1 / 60;
-    label("TimerText")->setText(ClockText(Module1.s1));
+    ui_.clock->setText(ClockText(Module1.s1));
 }
 
 } // namespace tav

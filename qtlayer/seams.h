@@ -35,8 +35,4 @@ void openUrl(const QUrl& url);
 bool runPageSetupDialog(QPageLayout& layout);
 std::unique_ptr<QPrinter> runPrintDialog(const QPageLayout& layout);
 
-// The confirmed page setup is kept as text between dialogs.
-QString pageLayoutToText(const QPageLayout& layout);
-QPageLayout pageLayoutFromText(const QString& text);  // invalid layout for bad or empty text
-
 } // namespace tav

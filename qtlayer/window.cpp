@@ -2,9 +2,11 @@
 #include "sprite_surface.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace tav {
 
@@ -16,7 +18,29 @@ QList<QPointer<AppWindow>>& liveWindows()
     static QList<QPointer<AppWindow>> list;
     return list;
 }
+
+QHash<QString, QPointer<AppWindow>>& instances()
+{
+    static QHash<QString, QPointer<AppWindow>> open;
+    return open;
+}
 } // namespace
+
+AppWindow* namedInstance(const QString& name, const std::function<AppWindow*()>& make)
+{
+    if (AppWindow* open = instances().value(name))
+        return open;
+    AppWindow* window = make();
+    instances().insert(name, window);
+    window->forget_ = [name, window] {
+        if (instances().value(name) == window)
+            instances().remove(name);
+    };
+    window->setUp();
+    return instances().value(name);
+}
+
+AppWindow* existingInstance(const QString& name) { return instances().value(name); }
 
 // Paints the window's colour and backdrop under the controls.
 class Surface : public QWidget {
@@ -65,8 +89,16 @@ AppWindow::AppWindow(Kind kind, const QString& title, int width, int height, con
 AppWindow::~AppWindow()
 {
     liveWindows().removeAll(QPointer<AppWindow>(this));
-    if (!closed_ && forget)
-        forget();
+    if (!closed_ && forget_)
+        forget_();
+}
+
+void AppWindow::missingControl(const QString& name, int index) const
+{
+    const QString control = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+    throw std::logic_error(QStringLiteral("Window \"%1\" (%2) has no control %3 of the kind asked for")
+                               .arg(windowTitle(), QString::fromLatin1(typeid(*this).name()), control)
+                               .toStdString());
 }
 
 void AppWindow::setBackdrop(const QPixmap* picture)
@@ -113,8 +145,8 @@ void AppWindow::closeEvent(QCloseEvent* e)
     }
     closeEvent_();
     closed_ = true;
-    if (forget)
-        forget();
+    if (forget_)
+        forget_();
     setAttribute(Qt::WA_DeleteOnClose);
     e->accept();
 }

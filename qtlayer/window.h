@@ -42,6 +42,18 @@ public:
         return nullptr;
     }
 
+    // A control the window's code cannot do without, for named pointers filled once after
+    // the table: a name the table lacks (or a control of another kind) throws
+    // std::logic_error naming both, so a misspelt name fails when the window is built.
+    template <class T = QWidget>
+    T* requiredControl(const QString& name, int index = -1) const
+    {
+        T* c = index < 0 ? control<T>(name) : control<T>(name, index);
+        if (!c)
+            missingControl(name, index);
+        return c;
+    }
+
     // Return presses the first default button that is visible and enabled (a window may
     // have several, standing in turn); Escape presses the cancel button, if any.
     // Adding a button that is already a default button changes nothing; removing one that
@@ -60,9 +72,6 @@ public:
     // Gives every Document window the program's menu bar.
     static std::function<QMenuBar*(QWidget*)> menuBarFactory;
 
-    // Called at close time (not at deferred deletion) so the accessor forgets the window.
-    std::function<void()> forget;
-
 protected:
     virtual void buildControls() {}
     virtual void openEvent() {}
@@ -75,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name, int index) const;
     Kind kind_;
     QWidget* surface_;
     QMenuBar* menuBar_ = nullptr;
@@ -82,36 +92,40 @@ private:
     QList<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
     bool closed_ = false;
+    // Run at close time (not at deferred deletion), so the window's name is free again.
+    std::function<void()> forget_;
     friend class Surface;
     friend AppWindow* existingWindow(const QString& className);
+    friend AppWindow* namedInstance(const QString& name, const std::function<AppWindow*()>& make);
 };
+
+// One instance per name: the open window of that name, or else the window make() builds,
+// set up. A window is forgotten when it closes, and the next reference builds a new one.
+// Window classes go by their type (instance<W>()), the worked-example pages by their
+// class name. Returns nullptr only if the new window closed while it was set up.
+AppWindow* namedInstance(const QString& name, const std::function<AppWindow*()>& make);
+// The open window of that name, or nullptr; never builds one.
+AppWindow* existingInstance(const QString& name);
+
+template <class W>
+const QString& instanceName()
+{
+    static const QString name = QString::fromLatin1(typeid(W).name());
+    return name;
+}
 
 // One instance per window class: built on first reference, forgotten when closed.
 template <class W>
-QPointer<W>& windowSlot()
-{
-    static QPointer<W> slot;
-    return slot;
-}
-
-template <class W>
 W* instance()
 {
-    QPointer<W>& slot = windowSlot<W>();
-    if (!slot) {
-        W* w = new W;
-        slot = w;
-        w->forget = [] { windowSlot<W>() = nullptr; };
-        w->setUp();
-    }
-    return slot;
+    return static_cast<W*>(namedInstance(instanceName<W>(), [] { return new W; }));
 }
 
 // The live instance without building one (for code that runs during shutdown).
 template <class W>
 W* existing()
 {
-    return windowSlot<W>();
+    return static_cast<W*>(existingInstance(instanceName<W>()));
 }
 
 // The live window of the class with that name (without "tav::"), or nullptr; never builds

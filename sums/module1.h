@@ -55,24 +55,17 @@ struct SharedState {
     QString Tik, Cros, Fon;
 
     // Clock and times
-    int s = 0, s1 = 0, m = 0;
+    int s = 0, s1 = 0;
     double TotalSec = 0.0;
 
     // Report scratch
     double AveSec = 0.0;
     int AveMin = 0;
-    int count = 0;
 
-    // Page setup and flags
-    QString PageSetup;  // last confirmed page setup, as text
+    // Flags
     int flag2 = 0;      // 1 once a report has been printed
     int switch_ = 0;    // close permission of the main windows ("switch" is a C++ keyword)
     int Que = 0;        // match player who asked for the newest sum
-
-    // Scratch of the integer generators
-    double e = 0, f = 0, g = 0, j = 0, h = 0, d = 0;
-    int e1 = 0, f1 = 0, g1 = 0, j1 = 0, d1 = 0;
-    QString es, fs, gs, js;
 };
 
 // The one shared record of this run.

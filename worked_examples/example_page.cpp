@@ -1,5 +1,6 @@
 #include "example_page.h"
 #include "qtlayer/screen_centre.h"
+#include "common/house_style.h"
 #include "page_styles.h"
 #include "qtlayer/window_registry.h"
 #include "qtlayer/control_table.h"
@@ -79,7 +80,7 @@ void ExamplePage::addButton(const QString& name)
             continue;
         auto* button = static_cast<QAbstractButton*>(addControl(this, {
             .kind = ControlKind::Button, .name = b.name, .x = b.x, .y = 404, .w = 52, .h = 18,
-            .text = b.caption, .font = {"System", 12}, .visible = name == "CButton", .tabStop = b.tabStop}));
+            .text = b.caption, .font = ButtonFont, .visible = name == "CButton", .tabStop = b.tabStop}));
         void (ExamplePage::*action)() = name == "CButton"          ? &ExamplePage::CButton_Action
                                         : name == nextButtonName() ? &ExamplePage::NextButton_Action
                                                                    : &ExamplePage::BackButton_Action;

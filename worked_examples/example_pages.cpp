@@ -6,14 +6,6 @@
 
 namespace tav {
 
-namespace {
-QHash<QString, QPointer<ExamplePage>>& openPages()
-{
-    static QHash<QString, QPointer<ExamplePage>> pages;
-    return pages;
-}
-} // namespace
-
 const QStringList& examplePageNames()
 {
     static const QStringList names = [] {
@@ -36,19 +28,10 @@ void registerExamplePages()
 
 ExamplePage* examplePage(const QString& name)
 {
-    if (ExamplePage* open = openPages().value(name))
-        return open;
-    auto* page = new ExamplePage(loadPage(name));
-    openPages().insert(name, page);
-    page->forget = [name, page] {
-        if (openPages().value(name) == page)
-            openPages().remove(name);
-    };
-    page->setUp();
-    return page;
+    return static_cast<ExamplePage*>(namedInstance(name, [name] { return new ExamplePage(loadPage(name)); }));
 }
 
-ExamplePage* existingExamplePage(const QString& name) { return openPages().value(name); }
+ExamplePage* existingExamplePage(const QString& name) { return static_cast<ExamplePage*>(existingInstance(name)); }
 
 void showExamplePage(const QString& name)
 {

@@ -1,4 +1,5 @@
 #include "page_styles.h"
+#include "common/house_style.h"
 #include <QHash>
 #include <QStringList>
 
@@ -6,7 +7,7 @@ namespace tav {
 
 namespace {
 
-const QColor Black(0, 0, 0), TitleBlue(0, 31, 207), NoteBlue(24, 34, 205), Blue(0, 0, 255), Red(255, 0, 0),
+const QColor Black(0, 0, 0), TitleBlue(0, 31, 207), Blue(0, 0, 255), Red(255, 0, 0),
     CarryBlue(0, 61, 224);
 constexpr Qt::Alignment Left = Qt::AlignLeft, Right = Qt::AlignRight, Centre = Qt::AlignHCenter;
 
@@ -17,7 +18,7 @@ const QHash<QString, TextStyle>& namedStyles()
         {"PageTitle", {{"Helvetica", 12, true}, TitleBlue, Centre, true}},
         {"ExampleHeading", {{"Helvetica", 12, true}, Black, Left, true}},
         {"WorkingText", {{"Helvetica", 12}, Black, Left}},
-        {"BracketNote", {{"Helvetica", 12}, NoteBlue, Left}},
+        {"BracketNote", {{"Helvetica", 12}, HouseBlue, Left}},
         {"HintText", {{"Helvetica", 10}, Blue, Left}},
         {"ColumnNote", {{"Helvetica", 10}, Blue, Right}},
         {"RedNote", {{"Helvetica", 10}, Red, Right}},

@@ -6,6 +6,7 @@
 #include "dialogs/main_help.h"
 #include "match/match_window.h"
 #include "practice/practice_window.h"
+#include "common/report_layout.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 #include <QAction>
@@ -202,6 +203,19 @@ private slots:
         QCOMPARE(existing<Window1>(), nullptr);
     }
 
+    // The page the report's print dialog is offered.
+    static QPageLayout offeredToPrint()
+    {
+        QPageLayout offered;
+        seams().printDialog = [&](const QPageLayout& layout) {
+            offered = layout;
+            return std::unique_ptr<QPrinter>();
+        };
+        OpenReportPrinter();
+        seams().printDialog = {};
+        return offered;
+    }
+
     void pageSetupKeepsOnlyAConfirmedSetup()
     {
         QPageLayout offered(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 30, 20, 30));
@@ -215,20 +229,17 @@ private slots:
             return confirm;
         };
         app->_FilePageSetup_Action();
-        const QString kept = Module1.PageSetup;
-        const QPageLayout back = pageLayoutFromText(kept);
-        QCOMPARE(back.orientation(), QPageLayout::Landscape);
-        QCOMPARE(back.pageSize().id(), QPageSize::A5);
-        QCOMPARE(back.margins(QPageLayout::Point), offered.margins(QPageLayout::Point));
+        const QPageLayout kept = offeredToPrint();
+        QCOMPARE(kept.orientation(), QPageLayout::Landscape);
+        QCOMPARE(kept.pageSize().id(), QPageSize::A5);
+        QCOMPARE(kept.margins(QPageLayout::Point), offered.margins(QPageLayout::Point));
 
         confirm = false;
         offered.setOrientation(QPageLayout::Portrait);
         app->_FilePageSetup_Action();
-        QCOMPARE(Module1.PageSetup, kept);
+        QVERIFY(offeredToPrint() == kept);
         QCOMPARE(dialogs, 2);
         QVERIFY(startedFresh);
-        QVERIFY(!pageLayoutFromText("junk;1;2").isValid());
-        QVERIFY(!pageLayoutFromText("").isValid());
     }
 
     // The reports print on exactly the page that was confirmed.
@@ -252,7 +263,7 @@ private slots:
             return true;
         };
         app->_FilePageSetup_Action();
-        const QPageLayout back = pageLayoutFromText(Module1.PageSetup);
+        const QPageLayout back = offeredToPrint();
         QCOMPARE(back.pageSize().id(), confirmed.pageSize().id());
         QCOMPARE(back.fullRect(QPageLayout::Point), confirmed.fullRect(QPageLayout::Point));
         QCOMPARE(back.orientation(), confirmed.orientation());

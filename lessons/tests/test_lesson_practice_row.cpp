@@ -2,6 +2,7 @@
 // setting names: posing, marking with three tries, the count and its colour, the band
 // a pupil's record earns, the end after 50 sums, keys and the default button, and the
 // hand-over between two columns.
+#include "common/house_style.h"
 #include "lessons/lesson_row_settings.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/window.h"
@@ -16,7 +17,6 @@ Q_DECLARE_METATYPE(const tav::lessons::LessonRowSettings*)
 
 namespace {
 
-const QColor HouseBlue(24, 34, 205);
 const QColor Red(255, 0, 0);
 const QColor RateBlue(0, 0, 255);
 

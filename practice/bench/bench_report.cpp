@@ -1,5 +1,6 @@
 // Printing a full run's practice report (200 sums, six pages) to PDF.
 #include "practice/practice_report.h"
+#include "common/report_layout.h"
 #include "practice/tests/sample_run.h"
 #include "qtlayer/seams.h"
 #include <QPrinter>
@@ -22,7 +23,7 @@ static void BM_PracticeReport200(benchmark::State& state)
     resetSharedState();
     test::FillRun(200);
     Module1.TotalSec = 1234;
-    Module1.PageSetup = pageLayoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}));
+    KeptPageSetup() = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {});
     const PracticeReportForm form{"Integers", "Ann Lee", "7B", "13/12/2025"};
     for (auto _ : state)
         benchmark::DoNotOptimize(PrintPracticeReport(form));

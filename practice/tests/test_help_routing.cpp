@@ -1,6 +1,10 @@
 // Help routing: the window class for every kind-of-sum code and topic, and showing
 // only windows that have registered.
 #include "practice/help_routing.h"
+#include "sums/integer_sums.h"
+#include "sums/module1.h"
+#include "sums/random.h"
+#include "sums/whole_number_sums.h"
 #include <QtTest>
 
 using namespace tav;
@@ -38,13 +42,38 @@ private slots:
         QTEST(HelpWindowName(w, whole), "window");
     }
 
+    // The routing table knows exactly the codes the generators write, each with a window
+    // of its own: the codes are collected from seeded runs of 200 sums of every topic,
+    // type and level, with scores low, high and changing.
     void codesAreTheGeneratorsCodes()
     {
-        QCOMPARE(HelpCodes().size(), 12 + 5 + 9);
+        QSet<int> written;
+        for (int seed = 1; seed <= 3; ++seed)
+            for (bool whole : {false, true})
+                for (int level = 1; level <= 3; ++level)
+                    for (bool easy : {false, true}) {
+                        resetSharedState();
+                        seedRandom(seed * 1000 + whole * 100 + level * 10 + easy);
+                        Module1.Level = level;
+                        for (int n = 1; n <= 200; ++n) {
+                            Module1.N = n;
+                            Module1.QN[n] = n;
+                            Module1.score1 = seed == 1 ? 0.0 : seed == 2 ? 100.0 : (n * 37) % 101;
+                            if (whole)
+                                GetSums915(easy);
+                            else
+                                GetIntegerSums(false, easy);
+                            written << Module1.w;
+                        }
+                    }
+        resetSharedState();
+        const QList<int>& table = HelpCodes();
+        QCOMPARE(written, QSet<int>(table.begin(), table.end()));
+
         QSet<QString> names;
-        for (int w : HelpCodes())
+        for (int w : table)
             names << HelpWindowName(w, false);
-        QCOMPARE(names.size(), HelpCodes().size());
+        QCOMPARE(names.size(), table.size());
         QVERIFY(!names.contains(QString()));
     }
 

@@ -2,6 +2,7 @@
 // wraps, page breaks, the result block, and the printer's page as chosen in the dialog.
 #include "report_pdf.h"
 #include "practice/practice_report.h"
+#include "common/report_layout.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 #include <QtTest>
@@ -12,7 +13,7 @@ using namespace tav::test;
 namespace {
 const PracticeReportForm Form{"Integers", "Ann Lee", "7B", "13/12/2025"};
 const PracticeReportForm NoClass{"Whole Numbers", "Ann Lee", "", "13/12/2025"};
-const QString LetterSetup = pageLayoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}));
+const QPageLayout LetterSetup(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {});
 
 // Row numbers ("12.") on a page, top to bottom.
 QList<int> RowNumbers(const PdfPage& page)
@@ -37,7 +38,7 @@ private slots:
     void init()
     {
         resetSharedState();
-        Module1.PageSetup = LetterSetup;
+        KeptPageSetup() = LetterSetup;
     }
 
     void headerForms()
@@ -102,7 +103,6 @@ private slots:
             "('H' at the end of a row indicates that Help was used successfully.)",
         };
         QCOMPARE(lines, expected);
-        QCOMPARE(Module1.count, 6);
 
         // Positions: the name at the left margin, "H" at the right edge less 30, the legend
         // 18 below the last row.
@@ -158,8 +158,8 @@ private slots:
         Module1.Q1[1] = "1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1";
         Module1.Ans1[1] = "- 123456789012";
         Module1.YA[1] = "-123456789012";
-        Module1.PageSetup = pageLayoutToText(
-            QPageLayout(QPageSize(QSizeF(260, 792), QPageSize::Point, "Narrow"), QPageLayout::Portrait, {}));
+        KeptPageSetup() =
+            QPageLayout(QPageSize(QSizeF(260, 792), QPageSize::Point, "Narrow"), QPageLayout::Portrait, {});
         ReportPrinterStub stub;
         QVERIFY(PrintPracticeReport(NoClass));
         const PdfPage page = stub.pages().at(0);
@@ -256,7 +256,7 @@ private slots:
     void noKeptSetupUsesTheDefaultPage()
     {
         FillRun(2);
-        Module1.PageSetup.clear();
+        KeptPageSetup() = QPageLayout();
         ReportPrinterStub stub;
         QVERIFY(PrintPracticeReport(Form));
         QVERIFY(!stub.offered.isValid());
@@ -266,8 +266,8 @@ private slots:
     void pageTooShortForARowStillEnds()
     {
         FillRun(3);
-        Module1.PageSetup = pageLayoutToText(
-            QPageLayout(QPageSize(QSizeF(400, 100), QPageSize::Point, "Strip"), QPageLayout::Portrait, {}));
+        KeptPageSetup() =
+            QPageLayout(QPageSize(QSizeF(400, 100), QPageSize::Point, "Strip"), QPageLayout::Portrait, {});
         ReportPrinterStub stub;
         QVERIFY(PrintPracticeReport(Form));
         // The first page holds its header; each row gets a page of its own; then the block.
@@ -286,7 +286,6 @@ private slots:
         QCOMPARE(stub.dialogs, 1);
         QVERIFY(!stub.printed());
         QCOMPARE(Module1.Qp1dp[2], 5);
-        QCOMPARE(Module1.count, 0);
     }
 };
 

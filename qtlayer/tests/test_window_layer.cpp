@@ -84,6 +84,40 @@ private slots:
         QTRY_VERIFY(!old);
     }
 
+    void oneInstancePerName()
+    {
+        built = 0;
+        auto make = [] { return new PlainWindow; };
+        AppWindow* a = namedInstance("A", make);
+        QCOMPARE(namedInstance("A", make), a);
+        AppWindow* b = namedInstance("B", make);
+        QVERIFY(b != a);
+        QCOMPARE(built, 2);
+        QCOMPARE(existingInstance("A"), a);
+        QCOMPARE(existingInstance("C"), nullptr);  // never built by asking
+
+        a->close();
+        QCOMPARE(existingInstance("A"), nullptr);
+        QCOMPARE(existingInstance("B"), b);
+        AppWindow* again = namedInstance("A", make);
+        QVERIFY(again != a);
+        QCOMPARE(built, 3);
+        again->close();
+        b->close();
+        QCOMPARE(existing<PlainWindow>(), nullptr);  // a class's own instance is a name of its own
+    }
+
+    void aMisspeltRequiredControlFailsLoudly()
+    {
+        PlainWindow* w = instance<PlainWindow>();
+        QCOMPARE(w->requiredControl<QAbstractButton>("Second"), w->control<QAbstractButton>("Second"));
+        QCOMPARE(w->requiredControl<ImageWell>("Well", 2), w->control<ImageWell>("Well", 2));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w->requiredControl("Secnod"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w->requiredControl<QAbstractButton>("Field"));  // wrong kind
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w->requiredControl<ImageWell>("Well", 3));
+        w->close();
+    }
+
     void controlsAreFoundByNameAndIndexWithinTheirWindow()
     {
         PlainWindow* w = instance<PlainWindow>();

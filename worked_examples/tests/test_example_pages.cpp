@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "worked_examples/example_page.h"
 #include "worked_examples/example_pages.h"
+#include "common/house_style.h"
 #include "practice/help_routing.h"
 #include "practice/practice_window.h"
 #include "qtlayer/controls.h"
@@ -165,6 +166,18 @@ private slots:
         QCOMPARE(shownButtons(existingExamplePage("HelpWindow2")), (QStringList{"Back", "Close", "Next"}));
     }
 
+    // The pages are exactly the windows of the codes the generators write (those codes are
+    // checked against seeded generator runs in the help routing test).
+    void everyPageIsTheWindowOfAWrittenCode()
+    {
+        QSet<QString> routed;
+        for (int w : HelpCodes())
+            routed << HelpWindowName(w, false);
+        const QStringList& pages = examplePageNames();
+        QCOMPARE(routed, QSet<QString>(pages.begin(), pages.end()));
+        QCOMPARE(pages.size(), routed.size());
+    }
+
     void startUpRoutesEveryHelpCodeToItsPage()
     {
         RegisterHelpWindow("HelpWindow1", nullptr);  // start-up registers them again
@@ -211,7 +224,7 @@ private slots:
         QCOMPARE(worked->wrappedLines().size(), 3);
         auto* note = p->control<StaticText>("StaticText15");
         QCOMPARE(note->geometry().topLeft(), QPoint(318, 27));
-        QCOMPARE(note->textColor(), QColor(0x18, 0x22, 0xCD));
+        QCOMPARE(note->textColor(), HouseBlue);
         QVERIFY(p->control<StaticText>("StaticText14")->font().bold());
         QCOMPARE(p->control("Separator5")->geometry(), QRect(13, 334, 424, 1));
     }
