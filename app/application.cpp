@@ -6,6 +6,7 @@
 #include "lessons/lesson_registry.h"
 #include "common/report_layout.h"
 #include "qtlayer/seams.h"
+#include "qtlayer/startup_phases.h"
 #include "qtlayer/window.h"
 #include "sums/module1.h"
 #include <QAction>
@@ -139,21 +140,27 @@ std::unique_ptr<Application> startUp()
 {
     resetSharedState();
     auto app = std::make_unique<Application>();
+    startupPhase("menus");
     registerWindows();
     registerLessonWindows();
     registerExamplePages();
-    practiceWindow();
+    startupPhase("registrations");
+    markFirstPaint(practiceWindow());
+    startupPhase("practice window shown");
     app->Event_EnableMenuItems();
     return app;
 }
 
 int runProgram(int argc, char** argv)
 {
+    startupPhase("main");
     QApplication qtApp(argc, argv);
+    startupPhase("QApplication");
     QApplication::setApplicationName("Tavrenix");
     QApplication::setQuitOnLastWindowClosed(false);
     if (const QPixmap* icon = TVXIcon())
         QApplication::setWindowIcon(QIcon(*icon));
+    startupPhase("window icon");
     int status = 0;
     try {
         std::unique_ptr<Application> app = startUp();

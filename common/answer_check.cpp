@@ -7,15 +7,27 @@ bool IsAnswerCharacter(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u' ';
 }
 
-bool IsAnswerKey(int code, bool withReturn)
+bool IsAnswerKey(int code, AnswerField field)
 {
+    struct Extras {
+        bool blank, del, ret, tab;
+    };
+    static constexpr Extras extras[] = {
+        /* Practice */ {true, true, true, false},
+        /* Match */ {true, true, false, false},
+        /* LessonRow */ {false, false, true, true},
+        /* LessonColumn */ {true, false, true, false},
+    };
+    const Extras& e = extras[int(field)];
     switch (code) {
-    case 8: case 28: case 29: case 127:
+    case 8: case 28: case 29: case '+': case '-':
         return true;
-    case 13:
-        return withReturn;
+    case ' ': return e.blank;
+    case 127: return e.del;
+    case 13: return e.ret;
+    case 9: return e.tab;
     default:
-        return code > 0 && code <= 0xFFFF && IsAnswerCharacter(QChar(code));
+        return code >= '0' && code <= '9';
     }
 }
 

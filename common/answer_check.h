@@ -8,9 +8,18 @@ namespace tav {
 
 // A character that may stand in an answer field: a digit, "+", "-" or a blank.
 bool IsAnswerCharacter(QChar c);
-// The key codes an answer field lets through: the answer characters, backspace (8),
-// the arrows left and right (28, 29), delete (127) and, where asked, Return (13).
-bool IsAnswerKey(int code, bool withReturn);
+
+// The answer fields with a key filter. Every one lets through the digits, "+", "-",
+// backspace (8) and the arrows left and right (28, 29); each adds its own few keys.
+enum class AnswerField {
+    Practice,      // the blank, delete (127) and Return (13), which presses "OK"
+    Match,         // the blank and delete; Return does nothing, each player has his own "OK"
+    LessonRow,     // Return and Tab (9), which moves on to the next control
+    LessonColumn,  // the blank and Return
+};
+// Whether the field lets the key with that character code through (see key_codes.h);
+// every other key is swallowed.
+bool IsAnswerKey(int code, AnswerField field);
 
 // The typed answer with every blank removed (Y1).
 QString AnswerWithoutBlanks(const QString& typed);

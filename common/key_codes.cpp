@@ -6,6 +6,8 @@ namespace tav {
 int CharacterCode(const QKeyEvent* e)
 {
     switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;  // Shift+Tab is a tab with Shift held
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return: return 13;
     case Qt::Key_Enter: return 3;  // the keypad's Enter is not Return

@@ -81,10 +81,10 @@ const QPixmap* picture(Pic which)
         const QString folder = resourceFolder();
         if (folder.isEmpty())
             return nullptr;
-        const QImage image = readPictureFile(QDir(folder).filePath(pictureFileName(which)));
+        QImage image = readPictureFile(QDir(folder).filePath(pictureFileName(which)));
         if (image.isNull())
             return nullptr;
-        slot = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+        slot = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));  // no copy of the pixels
     }
     return slot.get();
 }

@@ -167,10 +167,7 @@ void LessonPracticeRow::finishSum()
 
 bool LessonPracticeRow::swallowsKey(int code) const
 {
-    const bool digit = code >= '0' && code <= '9';
-    if (digit || code == '+' || code == '-' || code == 8 || code == 13 || code == 28 || code == 29)
-        return false;
-    return isColumn() ? code != ' ' : code != 9;
+    return !IsAnswerKey(code, isColumn() ? AnswerField::LessonColumn : AnswerField::LessonRow);
 }
 
 void LessonPracticeRow::answerChanged() { setCheckDefault(true); }

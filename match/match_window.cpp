@@ -180,12 +180,6 @@ void Window2::attachHandlers()
 
 bool Window2::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab would move the focus before the key filter sees it; in an answer field it does nothing.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            return true;
-    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == side(1).answer)
@@ -198,8 +192,7 @@ bool Window2::eventFilter(QObject* watched, QEvent* event)
 
 bool Window2::swallowsKey(int code)
 {
-    // Return is not let through: each player presses his own "OK".
-    return !IsAnswerKey(code, false);
+    return !IsAnswerKey(code, AnswerField::Match);
 }
 
 void Window2::showLook(int k, bool active)

@@ -5,6 +5,7 @@
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
+#include "qtlayer/startup_phases.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -33,7 +34,9 @@ Window1::Hooks& Window1::hooks()
 
 void Window1::buildControls()
 {
+    startupPhase("practice window made");
     setBackdrop(TVXBack2());
+    startupPhase("backdrop picture");
     // Rows in creation order: later controls lie above earlier ones. The tab stops follow
     // the rows.
     addControls(this, {
@@ -127,9 +130,11 @@ void Window1::buildControls()
         {.kind = K::StaticText, .name = "StaticText14", .x = 24, .y = 221, .w = 64, .h = 17,
          .text = "Level:", .font = Helvetica12, .color = Black, .visible = false, .align = Right},
     });
+    startupPhase("practice controls");
     nameControls();
     for (int k = 1; k <= 6; ++k)
         ui_.wells[k - 1]->setPicture(Incol(k));
+    startupPhase("award pictures");
 
     auto* timer1 = new QTimer(surface());
     timer1->setObjectName("Timer1");

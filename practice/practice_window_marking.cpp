@@ -27,7 +27,7 @@ const QPixmap* PictureOf(WellPicture p)
 bool Window1::Answer1_KeyDown(const QString& key)
 {
     const int code = key.isEmpty() ? 0 : key[0].unicode();
-    return !IsAnswerKey(code, true);
+    return !IsAnswerKey(code, AnswerField::Practice);
 }
 
 void Window1::OKButton_Action()

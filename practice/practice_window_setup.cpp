@@ -4,6 +4,7 @@
 #include "tick_marks.h"
 #include "practice_window.h"
 #include "qtlayer/seams.h"
+#include "qtlayer/startup_phases.h"
 #include "sums/module1.h"
 
 namespace tav {
@@ -14,6 +15,7 @@ void Window1::Event_Open()
     Module1.Fon = marks.font;
     Module1.Tik = marks.tick;
     Module1.Cros = marks.cross;
+    startupPhase("tick mark fonts");
     ui_.help->setText("Teach Me");
     showMessage("To begin, enter your name or click a button for more info.", QColor(255, 255, 255));
     Module1.w = 0;

@@ -168,6 +168,17 @@ void TextField::setCharRule(std::function<bool(QChar)> allowed)
     setValidator(allowed ? new CharRuleValidator(std::move(allowed), this) : nullptr);
 }
 
+bool TextField::event(QEvent* e)
+{
+    // Qt moves the focus on Tab before keyPressEvent, so the filter is asked here first.
+    if (e->type() == QEvent::KeyPress && keyDown) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && keyDown(key))
+            return true;
+    }
+    return QLineEdit::event(e);
+}
+
 void TextField::keyPressEvent(QKeyEvent* e)
 {
     if (keyDown && keyDown(e))

@@ -82,7 +82,8 @@ private:
 };
 
 // Text field whose allowed characters are a rule; typing, pasting and dropping text
-// that breaks the rule are all refused. keyDown may swallow a key (return true).
+// that breaks the rule are all refused. keyDown may swallow a key (return true); it sees
+// Tab and Shift+Tab too, before they move the focus, so a swallowed Tab keeps the focus.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -93,6 +94,7 @@ public:
     // in the active window, otherwise when its window becomes active.
     std::function<void()> gotFocus;
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 };

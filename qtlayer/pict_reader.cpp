@@ -352,9 +352,10 @@ void convertRow(const uchar* row, const Raster& r, QRgb* out)
 
 bool everyAlphaIs(const QImage& image, int alpha)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(line[x]) != alpha)
                 return false;
     }
@@ -366,9 +367,10 @@ void makeOpaqueIfAlphaUnused(QImage& image)
 {
     if (!everyAlphaIs(image, 0))
         return;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             line[x] |= 0xff000000u;
     }
 }
@@ -398,17 +400,23 @@ void drawRaster(QImage& canvas, const QImage& raster, const QRect& from, const Q
     if (from.isEmpty() || to.isEmpty())
         return;
     const QRect area = to & canvas.rect();
+    if (area.isEmpty())
+        return;
+    // The source column of each canvas column, worked out once for all rows (-1: none).
+    std::vector<int> columns(std::size_t(area.width()));
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const qint64 sx = from.left() + qint64(x - to.left()) * from.width() / to.width();
+        columns[std::size_t(x - area.left())] = sx >= 0 && sx < raster.width() ? int(sx) : -1;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const qint64 sy = from.top() + qint64(y - to.top()) * from.height() / to.height();
         if (sy < 0 || sy >= raster.height())
             continue;
         const QRgb* in = reinterpret_cast<const QRgb*>(raster.constScanLine(int(sy)));
-        QRgb* out = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const qint64 sx = from.left() + qint64(x - to.left()) * from.width() / to.width();
-            if (sx >= 0 && sx < raster.width())
-                out[x] = in[sx];
-        }
+        QRgb* out = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            if (columns[k] >= 0)
+                out[k] = in[columns[k]];
     }
 }
 
@@ -486,9 +494,19 @@ private:
         if (!chooseRowFormat(r, packed, narrowRowsPacked_))
             return false;
         const QImage pixels = readRasterPixels(c_, r);
-        if (pixels.isNull() || !makeCanvas())
+        if (pixels.isNull())
             return false;
-        drawRaster(canvas_, pixels, source.relativeTo(r.bounds), destination.relativeTo(frame_));
+        const QRect from = source.relativeTo(r.bounds), to = destination.relativeTo(frame_);
+        // The usual picture is one raster that fills the frame pixel for pixel: it becomes
+        // the canvas as it stands, with no white canvas to fill and copy onto.
+        const bool fillsFrame = frame_.width() == pixels.width() && frame_.height() == pixels.height();
+        if (canvas_.isNull() && fillsFrame && from == pixels.rect() && to == from) {
+            canvas_ = pixels;
+            return true;
+        }
+        if (!makeCanvas())
+            return false;
+        drawRaster(canvas_, pixels, from, to);
         return true;
     }
 

@@ -44,9 +44,9 @@ QStringList installedFonts()
 {
     if (seams().installedFonts)
         return seams().installedFonts();
-    // The names the windows ask for by name, as the list would carry them if installed.
-    static const QStringList asked{"Helvetica", "Times", "Courier", "Arial", "Geneva", "Monotype Sorts",
-                                   "Zapf Dingbats"};
+    // The names looked for in the list (the tick marks' symbol fonts), as the list would carry
+    // them if installed. Only these: resolving a name loads a font, which start-up waits for.
+    static const QStringList asked{"Monotype Sorts", "Zapf Dingbats"};
     return familiesWithTwins(QFontDatabase::families(), asked);
 }
 

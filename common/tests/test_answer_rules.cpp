@@ -48,12 +48,31 @@ private slots:
             QVERIFY2(IsAnswerCharacter(c), qPrintable(QString(c)));
         for (QChar c : QString("a\tx.\u00BD\u0663"))  // no fractions or other scripts' digits
             QVERIFY2(!IsAnswerCharacter(c), qPrintable(QString::number(c.unicode())));
-        for (int code : {8, 28, 29, 127, int('0'), int('9'), int('+'), int('-'), int(' ')})
-            QVERIFY2(IsAnswerKey(code, false), qPrintable(QString::number(code)));
-        for (int code : {int('a'), int('.'), int('='), 9, 27, 0x0663})
-            QVERIFY2(!IsAnswerKey(code, true), qPrintable(QString::number(code)));
-        QVERIFY(IsAnswerKey(13, true));
-        QVERIFY(!IsAnswerKey(13, false));
+    }
+
+    // The one key rule of every answer field: what all let through, and each one's extras.
+    void answerKeys_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("takenBy");  // P practice, M match, R lesson row, C lesson column
+        for (int code : {8, 28, 29, int('0'), int('9'), int('+'), int('-')})
+            QTest::addRow("%d", code) << code << "PMRC";
+        QTest::newRow("blank") << int(' ') << "PMC";
+        QTest::newRow("delete") << 127 << "PM";
+        QTest::newRow("Return") << 13 << "PRC";
+        QTest::newRow("Tab") << 9 << "R";
+        for (int code : {0, 3, 27, 30, 31, int('a'), int('.'), int('='), 0x0663})
+            QTest::addRow("%d", code) << code << "";
+    }
+    void answerKeys()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, takenBy);
+        const std::pair<QChar, AnswerField> fields[] = {{u'P', AnswerField::Practice}, {u'M', AnswerField::Match},
+                                                        {u'R', AnswerField::LessonRow},
+                                                        {u'C', AnswerField::LessonColumn}};
+        for (const auto& [letter, field] : fields)
+            QVERIFY2(IsAnswerKey(code, field) == takenBy.contains(letter), qPrintable(QString(letter)));
     }
 
     void verdictNumberFromDraw()

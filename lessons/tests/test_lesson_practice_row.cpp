@@ -479,6 +479,24 @@ private slots:
         w->close();
     }
 
+    // A column's filter swallows Tab (keyFilter above), so Tab and Shift+Tab leave its
+    // field with the focus and the next digit lands there.
+    void tabKeepsAColumnsField()
+    {
+        Host w({&RevisionProductColumn(), &RevisionQuotientColumn()});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.w.get()));
+        Pose(w.w.get(), 0);
+        QCOMPARE(QApplication::focusWidget(), w->field(0));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(w->windowHandle(), '3');
+        QTest::keyClick(w->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(w->windowHandle(), '4');
+        QCOMPARE(QApplication::focusWidget(), w->field(0));
+        QCOMPARE(w->field(0)->text(), QString("34"));
+        w->close();
+    }
+
     // The focus step runs without a focus event too, as in a window that is not active.
     void handOverInAnInactiveWindow()
     {

@@ -223,6 +223,25 @@ private slots:
         QCOMPARE(Module1.RorW[1], QString());
     }
 
+    // On either side, Tab and Shift+Tab leave the focus in the answer field, so the next
+    // digit, sent to the window as a keyboard would send it, lands in that field.
+    void tabKeepsEachAnswerField()
+    {
+        f->startMatch();
+        activate();
+        for (int k = 1; k <= 2; ++k) {
+            TextField* answer = f->side(k).answer;
+            answer->setFocus();
+            QVERIFY(answer->hasFocus());
+            QTest::keyClick(w().windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(w().windowHandle(), '1');
+            QTest::keyClick(w().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(w().windowHandle(), '2');
+            QVERIFY2(answer->hasFocus(), qPrintable(QString::number(k)));
+            QCOMPARE(answer->text(), QString("12"));
+        }
+    }
+
     // The codes both windows' answer filters see: the keypad's Enter is code 3, not
     // Return, so it is swallowed in the practice window too.
     void keyCodesOfTheAnswerFilters_data()

@@ -112,6 +112,31 @@ private slots:
         QCOMPARE(w().label("ScoreText")->textColor(), QColor(0, 0, 255));
     }
 
+    // Tab and Shift+Tab in the answer field leave the focus there: the next digit is typed
+    // into the answer and a blank does not reach "Help Me", so no help is charged.
+    void tabKeepsTheAnswerField()
+    {
+        f->open();
+        int helpAsked = 0;
+        Window1::hooks().showHelp = [&](int, bool) { ++helpAsked; return true; };
+        f->start(1);
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        TextField* answer = w().field("Answer1");
+        answer->setFocus();
+        QVERIFY(answer->hasFocus());
+        // Sent to the window, so each key goes wherever the focus is.
+        QTest::keyClick(w().windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(w().windowHandle(), '4');
+        QTest::keyClick(w().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(w().windowHandle(), ' ');
+        QTest::keyClick(w().windowHandle(), '2');
+        QVERIFY(answer->hasFocus());
+        QCOMPARE(answer->text(), QString("4 2"));
+        QCOMPARE(helpAsked, 0);
+        QCOMPARE(Module1.HelpUse, 0);
+    }
+
     // The widest score, 2000, shows whole: the board keeps its right edge and font and
     // reaches out to the left as far as the number needs.
     void widestScoreShowsWhole()
