@@ -1,8 +1,8 @@
 #include "lesson_registry.h"
-#include "revision.h"
-#include "revision2.h"
-#include "revision3.h"
-#include "revision4.h"
+#include "signs.h"
+#include "gains_losses.h"
+#include "explosions.h"
+#include "brackets.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
 

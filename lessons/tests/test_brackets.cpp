@@ -1,6 +1,6 @@
 // The removing-brackets lesson: what a new window shows, its two "Continue"
 // step-throughs, and its three ways out.
-#include "lessons/revision4.h"
+#include "lessons/brackets.h"
 #include "practice/help_routing.h"
 #include "sums/random.h"
 #include <QtTest>
@@ -29,7 +29,7 @@ void click(AppWindow* w, const char* button) { QTest::mouseClick(w->control(butt
 
 } // namespace
 
-class TestRevision4 : public QObject {
+class TestBrackets : public QObject {
     Q_OBJECT
 
     QStringList opened;  // neighbours shown, by name
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision4)
-#include "test_revision4.moc"
+QTEST_MAIN(TestBrackets)
+#include "test_brackets.moc"

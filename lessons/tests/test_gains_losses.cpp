@@ -2,7 +2,7 @@
 // frame by frame (no timer) and the program's own pictures.
 #include "lessons/lesson_practice_row.h"
 #include "lessons/lesson_registry.h"
-#include "lessons/revision2.h"
+#include "lessons/gains_losses.h"
 #include "app/pictures.h"
 #include "practice/help_routing.h"
 #include "qtlayer/sprite_surface.h"
@@ -141,7 +141,7 @@ template <> char* toString(const CountFrame& f)
 }
 } // namespace QTest
 
-class TestRevision2 : public QObject {
+class TestGainsLosses : public QObject {
     Q_OBJECT
     QStringList neighboursShown;
     bool lessonClosedFirst = true;
@@ -496,5 +496,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision2)
-#include "test_revision2.moc"
+QTEST_MAIN(TestGainsLosses)
+#include "test_gains_losses.moc"

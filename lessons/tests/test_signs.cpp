@@ -2,7 +2,7 @@
 // in the real window, and how "Teach Me", "Close" and "Next" reach and leave it.
 #include "app/application.h"
 #include "app/menu_bar.h"
-#include "lessons/revision.h"
+#include "lessons/signs.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "practice/window1.h"
@@ -38,7 +38,7 @@ void CloseRevision()
 
 } // namespace
 
-class RevisionTest : public QObject {
+class TestSigns : public QObject {
     Q_OBJECT
 private slots:
     void init() { seedRandom(5); }
@@ -188,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RevisionTest)
-#include "test_revision.moc"
+QTEST_MAIN(TestSigns)
+#include "test_signs.moc"

@@ -1,7 +1,7 @@
 // The explosion lesson: its fresh window, the step-throughs of Examples 3 and 4, the
 // explosions frame by frame, and leaving the lesson while an explosion runs.
 #include "app/pictures.h"
-#include "lessons/revision3.h"
+#include "lessons/explosions.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "qtlayer/controls.h"
@@ -107,7 +107,7 @@ int bannerSprites(const SpriteSurface* s, const QPixmap* banner)
 
 Q_DECLARE_METATYPE(ExampleRun)
 
-class TestRevision3 : public QObject {
+class TestExplosions : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { SpriteSurface::setTimerEnabled(false); }
@@ -376,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision3)
-#include "test_revision3.moc"
+QTEST_MAIN(TestExplosions)
+#include "test_explosions.moc"

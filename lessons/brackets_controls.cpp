@@ -1,4 +1,4 @@
-#include "revision4.h"
+#include "brackets.h"
 #include "qtlayer/control_table.h"
 
 namespace tav {
