@@ -1,8 +1,8 @@
 #include "lesson_registry.h"
-#include "revision.h"
-#include "revision2.h"
-#include "revision3.h"
-#include "revision4.h"
+#include "signs.h"
+#include "gains_losses.h"
+#include "explosions.h"
+#include "brackets.h"
 #include "qtlayer/window_registry.h"
 #include "qtlayer/window.h"
 
@@ -13,12 +13,7 @@ namespace {
 template <class W>
 void registerLesson(const char* name)
 {
-    RegisterHelpWindow(name, [] {
-        W* window = instance<W>();
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    RegisterHelpWindow(name, [] { bringToFront(instance<W>()); });
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "qtlayer/control_table.h"
 #include "qtlayer/sprite_surface.h"
 #include <QCloseEvent>
+#include <stdexcept>
 
 namespace tav {
 
@@ -23,8 +24,8 @@ bool LessonWindow::showNeighbour(const QString& windowName)
 void LessonWindow::addNavigationButtons(const QString& backTo, const QString& nextTo)
 {
     struct Nav { const char* name; const char* caption; int left; QString to; bool closes; };
-    const Nav row[] = {{"BackButton", "Back", 496, backTo, false}, {"CButton", "Close", 554, {}, true},
-                       {"NextButton", "Next", 612, nextTo, false}};
+    const Nav row[] = {{"CButton", "Close", 554, {}, true}, {"NextButton", "Next", 612, nextTo, false},
+                       {"BackButton", "Back", 496, backTo, false}};
     for (const Nav& n : row) {
         if (!n.closes && n.to.isEmpty())
             continue;
@@ -38,6 +39,18 @@ void LessonWindow::addNavigationButtons(const QString& backTo, const QString& ne
                 showNeighbour(to);
         });
     }
+}
+
+void LessonWindow::showControls(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        requireControl(name)->show();
+}
+
+void LessonWindow::throwNoControl(const QString& name) const
+{
+    throw std::logic_error(QStringLiteral("%1 has no control named %2")
+                               .arg(metaObject()->className(), name).toStdString());
 }
 
 void LessonWindow::stopSurfaces()

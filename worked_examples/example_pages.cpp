@@ -1,8 +1,6 @@
 #include "example_pages.h"
 #include "example_page.h"
 #include "qtlayer/window_registry.h"
-#include <QHash>
-#include <QPointer>
 
 namespace tav {
 
@@ -35,10 +33,7 @@ ExamplePage* existingExamplePage(const QString& name) { return static_cast<Examp
 
 void showExamplePage(const QString& name)
 {
-    ExamplePage* page = examplePage(name);
-    page->show();
-    page->raise();
-    page->activateWindow();
+    bringToFront(examplePage(name));
 }
 
 } // namespace tav

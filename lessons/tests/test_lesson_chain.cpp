@@ -1,11 +1,9 @@
 // The "Teach Me" chain from the first lesson to the first worked-example page, walked
-// with "Next" and back with "Back". A window of the chain that this build does not have
-// yet is played by a stand-in with the same two buttons.
+// with "Next" and back with "Back", every window the program's own.
 #include "worked_examples/example_page.h"
 #include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "practice/help_routing.h"
-#include "qtlayer/control_table.h"
 #include "qtlayer/window.h"
 #include <QApplication>
 #include <QtTest>
@@ -16,41 +14,11 @@ namespace {
 
 const QStringList Chain = {"Revision", "Revision2", "Revision3", "Revision4", "HelpWindow1"};
 
-// A window of the chain: "Back" and "Next" close it, then show its neighbours by name.
-class StandIn : public AppWindow {
-public:
-    StandIn(const QString& name, QString back, QString next)
-        : AppWindow(MovableModal, QStringLiteral("Tavrenix"), 120, 40), back_(std::move(back)), next_(std::move(next))
-    {
-        setObjectName(name);
-    }
-
-protected:
-    void buildControls() override
-    {
-        addControls(this, {
-            {.kind = ControlKind::Button, .name = "BackButton", .x = 4, .y = 10, .w = 52, .h = 20, .text = "Back"},
-            {.kind = ControlKind::Button, .name = "NextButton", .x = 64, .y = 10, .w = 52, .h = 20, .text = "Next"},
-        });
-        for (auto [button, neighbour] : {std::pair{"BackButton", &back_}, std::pair{"NextButton", &next_}})
-            connect(control<QAbstractButton>(button), &QAbstractButton::clicked, this, [this, neighbour] {
-                const QString name = *neighbour;
-                close();
-                ShowHelpWindow(name);
-            });
-    }
-
-private:
-    QString back_, next_;
-};
-
-// The name a window is shown by: a page's own, a stand-in's, else its class name.
+// The name a window is shown by: a page's own, else its class name.
 QString windowName(const AppWindow* w)
 {
     if (auto* page = dynamic_cast<const ExamplePage*>(w))
         return page->pageName();
-    if (!w->objectName().isEmpty())
-        return w->objectName();
     return QString(w->metaObject()->className()).section("::", -1);
 }
 
@@ -77,26 +45,19 @@ AppWindow* openWindow()
 class TestLessonChain : public QObject {
     Q_OBJECT
 
-    QStringList standIns;
-
 private slots:
+    // Every window of the chain is registered at start-up and shows by its name.
     void initTestCase()
     {
         registerLessonWindows();
         registerExamplePages();
-        for (int i = 0; i < Chain.size(); ++i) {
-            if (ShowHelpWindow(Chain[i])) {  // the real window: close it again
-                openWindow()->close();
-                continue;
-            }
-            const QString back = i > 0 ? Chain[i - 1] : QString();
-            const QString next = i + 1 < Chain.size() ? Chain[i + 1] : QString();
-            RegisterHelpWindow(Chain[i], [=] { (new StandIn(Chain[i], back, next))->setUp(); });
-            standIns << Chain[i];
+        for (const QString& name : Chain) {
+            QVERIFY2(ShowHelpWindow(name), qPrintable(name));
+            QCOMPARE(openWindows(), QStringList{name});
+            openWindow()->close();
+            QTest::qWait(0);
         }
-        QTest::qWait(0);
         QVERIFY(openWindows().isEmpty());
-        qInfo() << "stand-ins:" << standIns;
     }
 
     void nextWalksToPageOneAndBackWalksHome()

@@ -1,6 +1,6 @@
 // Building and showing the removing-brackets lesson offscreen, as "Next" in the third
 // lesson does, and the fourteen "Continue" clicks from its rules to its first sum.
-#include "lessons/revision4.h"
+#include "lessons/brackets.h"
 #include "qtlayer/controls.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,6 @@
 #pragma once
 #include "lessons/lesson_window.h"
-#include "lessons/step_through.h"
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -13,7 +11,9 @@ class SpriteSurface;
 
 namespace lessons {
 class LessonPracticeRow;
+class StepTable;
 struct GainsExample;
+struct Step;
 }
 
 // The second lesson: addition and subtraction of integers told as gains and losses.
@@ -57,7 +57,7 @@ protected:
 private:
     // The steps both examples begin with: the blocks, the lorry, the answer.
     std::vector<lessons::Step> animatedSteps(const lessons::GainsExample& example);
-    void showControls(std::initializer_list<const char*> names);
+    void fillStepTables();
     void startBlocks(const lessons::GainsExample& example);
     void startLorry(const lessons::GainsExample& example);
     void nextFrame(const lessons::GainsExample& example);
@@ -68,6 +68,8 @@ private:
     SpriteSurface* surfaceOf(const lessons::GainsExample& example) const;
 
     std::unique_ptr<lessons::LessonPracticeRow> row_;
+    std::unique_ptr<lessons::StepTable> example1Steps_;
+    std::unique_ptr<lessons::StepTable> example2Steps_;
 };
 
 } // namespace tav

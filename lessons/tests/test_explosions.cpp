@@ -1,7 +1,7 @@
 // The explosion lesson: its fresh window, the step-throughs of Examples 3 and 4, the
 // explosions frame by frame, and leaving the lesson while an explosion runs.
 #include "common/pictures.h"
-#include "lessons/revision3.h"
+#include "lessons/explosions.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "qtlayer/controls.h"
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 using namespace tav;
 
@@ -37,18 +38,32 @@ int runToStop(SpriteSurface* s, int limit = 200)
 QString label(const Revision3* w, const char* name) { return w->control<StaticText>(name)->text(); }
 QAbstractButton* button(const Revision3* w, const char* name) { return w->control<QAbstractButton>(name); }
 
-// Presses a "Continue", and runs the animation that it starts to its end.
-QStringList stepShows(Revision3* w, const char* continueButton)
+// Presses a "Continue", and runs the animation that it starts to its end. Returns the
+// controls that this showed and hid.
+test::VisibilityChange pressStep(Revision3* w, const char* continueButton)
 {
     const QStringList before = test::VisibleControls(w);
     push(button(w, continueButton));
     for (int k = 1; k <= 4; ++k)
         runToStop(w->spriteSurface(k));
-    QStringList added;
-    for (const QString& name : test::VisibleControls(w))
-        if (!before.contains(name))
-            added << name;
-    return added;
+    return test::ChangeBetween(before, test::VisibleControls(w));
+}
+
+QStringList stepShows(Revision3* w, const char* continueButton) { return pressStep(w, continueButton).shown; }
+
+// Presses an example's "Continue" `presses` times: each press shows something or changes a
+// text, and none hides anything but the button, at the example's last press.
+void checkExampleSteps(Revision3* w, const char* continueButton, int presses,
+                       const std::function<void(int press)>& afterPress)
+{
+    for (int press = 1; press <= presses; ++press) {
+        const QString at = QString("press %1").arg(press);
+        const QStringList texts = test::VisibleTexts(w);
+        const test::VisibilityChange change = pressStep(w, continueButton);
+        QVERIFY2(!change.shown.isEmpty() || test::VisibleTexts(w) != texts, qPrintable(at));
+        QVERIFY2(change.hidden == (press == presses ? QStringList{continueButton} : QStringList{}), qPrintable(at));
+        afterPress(press);
+    }
 }
 
 const QPixmap* explosionPicture(int step)
@@ -107,7 +122,7 @@ int bannerSprites(const SpriteSurface* s, const QPixmap* banner)
 
 Q_DECLARE_METATYPE(ExampleRun)
 
-class TestRevision3 : public QObject {
+class TestExplosions : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { SpriteSurface::setTimerEnabled(false); }
@@ -143,26 +158,13 @@ private slots:
         QCOMPARE(w->stage(), 0);
     }
 
-    // Each press of Example 3's "Continue" shows the next controls; the animation that
-    // the second press starts runs to its end before the third.
+    // Example 3 takes eight presses (the animation that the second starts runs to its end
+    // before the third); the pupil then reads it whole, and Example 4's heading waits.
     void example3StepsThroughToTheHandOver()
     {
         Revision3* w = freshLesson();
-        const QList<QStringList> steps = {
-            {"Line1", "StaticText12", "StaticText31", "StaticText44"},
-            {"Line2"},  // shown by the finish of the explosion
-            {},         // the answer in the heading
-            {"StaticText47", "StaticText48"},
-            {"StaticText49", "StaticText50"},
-            {"StaticText51", "StaticText52", "StaticText53", "StaticText54", "StaticText55", "StaticText56"},
-            {"StaticText113"},
-            {"PushButton2", "StaticText4", "StaticText5", "StaticText57"},
-        };
-        for (int i = 0; i < steps.size(); ++i) {
-            QStringList shown = stepShows(w, "PushButton1");
-            shown.sort();
-            QCOMPARE(shown, steps[i]);
-            if (i == 0) {
+        checkExampleSteps(w, "PushButton1", 8, [w](int press) {
+            if (press == 1) {
                 QCOMPARE(w->stage(), 1);
                 QVERIFY(button(w, "PushButton1")->isEnabled());
                 QCOMPARE(w->spriteSurface(1)->sprites().size(), std::size_t(10));
@@ -170,53 +172,54 @@ private slots:
                 QCOMPARE(w->lossBlock(6)->X, 150);
                 QCOMPARE(w->lossBlock(6)->Y, 26);
             }
-            if (i == 2)
-                QCOMPARE(label(w, "StaticText3"), QString("–2"));
-        }
+            QCOMPARE(label(w, "StaticText3"), QString(press >= 3 ? "–2" : "?"));
+        });
+        QCOMPARE(test::VisibleTexts(w), QStringList({
+            "Addition and Subtraction of Integers", "Example 3", "+4 – 6 =", "–2", "Think of +4 as a", "Gain of 4.",
+            "+4", "Then -6 will be a", "Loss of 6.", "–6", "A ", "Gain of 4", "followed by a ", "Loss of 6",
+            "will result in a", "Loss of 2, that is -2.", "–2", "+4 - 6 = -2  is the same as  4 - 6 = -2\r" +
+            QString(37, ' ') + "or  -6 + 4 = -2.", "Example 4", "–2 + 5 =", "?", "Continue", "Back", "Close",
+            "Next"}));
         QVERIFY(!isVisibleFlag(button(w, "PushButton1")));
         QCOMPARE(w->stage(), 0);
         QVERIFY(!w->spriteSurface(1)->sprites().empty());  // Example 3's pictures stay
     }
 
+    // Example 4 takes eleven presses; the pupil then reads both examples, the summary and
+    // the practice row with sum 1 posed, and the row marks through this window's controls.
     void example4StepsThroughToThePracticeRow()
     {
         Revision3* w = freshLesson();
         for (int i = 0; i < 8; ++i)
             stepShows(w, "PushButton1");
-        const QList<QStringList> steps = {
-            {"Line3", "StaticText60", "StaticText66", "StaticText80"},
-            {"Line4", "Rectangle2"},
-            {},  // the answer in the heading
-            {"StaticText93", "StaticText94"},
-            {"StaticText95", "StaticText96"},
-            {"StaticText100", "StaticText101", "StaticText102", "StaticText97", "StaticText98", "StaticText99"},
-            {"StaticText114"},
-            {"StaticText103"},
-            {"StaticText104", "StaticText106"},
-            {"StaticText105", "StaticText107"},
-            {"EditField1", "PushButton4", "Rectangle5", "StaticText108", "StaticText109", "StaticText110",
-             "StaticText111", "StaticText115"},
-        };
-        for (int i = 0; i < steps.size(); ++i) {
-            QStringList shown = stepShows(w, "PushButton2");
-            shown.sort();
-            QCOMPARE(shown, steps[i]);
-            if (i == 0) {
+        checkExampleSteps(w, "PushButton2", 11, [w](int press) {
+            if (press == 1) {
                 QCOMPARE(w->lossBlock(2)->Y, 0);
                 QCOMPARE(w->gainBlock(5)->X, 120);
                 QCOMPARE(w->gainBlock(5)->Y, 26);
                 QVERIFY(!w->spriteSurface(3)->isRunning());
             }
-            if (i == 2)
-                QCOMPARE(label(w, "StaticText4"), QString("+3"));
-        }
+            QCOMPARE(label(w, "StaticText4"), QString(press >= 3 ? "+3" : "?"));
+        });
+        QCOMPARE(test::VisibleTexts(w, {"StaticText109"}), QStringList({
+            "Addition and Subtraction of Integers", "Example 3", "+4 – 6 =", "–2", "Think of +4 as a", "Gain of 4.",
+            "+4", "Then -6 will be a", "Loss of 6.", "–6", "A ", "Gain of 4", "followed by a ", "Loss of 6",
+            "will result in a", "Loss of 2, that is -2.", "–2", "+4 - 6 = -2  is the same as  4 - 6 = -2\r" +
+            QString(37, ' ') + "or  -6 + 4 = -2.", "Example 4", "–2 + 5 =", "+3", "Think of -2 as a", "Loss of 2.",
+            "–2", "Then +5 will be a", "Gain of 5.", "+5", "A ", "Loss of 2", "followed by a ", "Gain of 5",
+            "will result in a", "Gain of 3, that is +3.", "+3", "-2 + 5 = +3  is the same as  +5 - 2 = +3\r" +
+            QString(39, ' ') + "or     5 - 2 = 3.",
+            "Always decide whether the answer is positive or negative before calculating its numerical value. "
+            "Its numerical value is the difference between the numbers.",
+            "If the gain is greater, then the answer is a gain (+). E.g. -7 + 11 = +4.", "[Difference:  11 - 7 = 4]",
+            "If the loss is greater, then the answer is a loss (-).   E.g. +7 - 11 = - 4.",
+            "[Difference:  11 - 7 = 4]", "Practice", "OK", "=", "1.", "Try these sums:", "Type in your answer.",
+            "Back", "Close", "Next"}));
         QVERIFY(!isVisibleFlag(button(w, "PushButton2")));
         QCOMPARE(w->stage(), 4);
         QCOMPARE(label(w, "StaticText115"), QString("1."));
         QVERIFY(!label(w, "StaticText109").isEmpty());
-        QCOMPARE(label(w, "StaticText112"), QString("Type in your answer."));
 
-        // The row marks through this window's controls.
         auto* field = w->control<TextField>("EditField1");
         QVERIFY(field->isEnabled());
         QTest::keyClicks(field, QString::number(w->practiceRow().expected()));
@@ -376,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision3)
-#include "test_revision3.moc"
+QTEST_MAIN(TestExplosions)
+#include "test_explosions.moc"

@@ -5,6 +5,8 @@
 
 namespace tav {
 
+namespace lessons { class StepTable; }
+
 // The first lesson of the integer chain: the rules of signs for multiplication and
 // division, revealed one step a press of "Continue", ending in two practice columns,
 // products on the left and quotients on the right. "Next" leads to "Revision2".
@@ -17,9 +19,6 @@ public:
     lessons::LessonPracticeRow& products() { return *products_; }
     lessons::LessonPracticeRow& quotients() { return *quotients_; }
 
-    // The controls each press of "Continue" shows, in order; the last of each step marks
-    // that the step has been shown.
-
 protected:
     void buildControls() override;
 
@@ -28,6 +27,7 @@ private:
 
     std::unique_ptr<lessons::LessonPracticeRow> products_;
     std::unique_ptr<lessons::LessonPracticeRow> quotients_;
+    std::unique_ptr<lessons::StepTable> reveal_;
 };
 
 } // namespace tav

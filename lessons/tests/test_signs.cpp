@@ -2,7 +2,7 @@
 // in the real window, and how "Teach Me", "Close" and "Next" reach and leave it.
 #include "app/application.h"
 #include "app/menu_bar.h"
-#include "lessons/revision.h"
+#include "lessons/signs.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "practice/practice_window.h"
@@ -16,6 +16,18 @@ using namespace tav;
 namespace {
 
 using test::VisibleControls;
+
+// The rules as the pupil reads them.
+const QString MultiplyRule1 = "1.     (+)   x  (+)  = (+)\re.g.  (+2) x (+3) = +6";
+const QString MultiplyRule2 = "2.     (-)  x  (-)  = (+)\re.g. (-2) x (-3) = +6";
+const QString MultiplyRule3 = "3.    (+)   x   (-) =  (-)   x  (+)  = (-)\re.g. (+2) x (-3) = (-2)  x (+3) = -6";
+const QString DivideRule1 = "1.     (+)  \u00F7  (+)  = (+)\re.g. (+6) \u00F7 (+3) = +2";
+const QString DivideRule2 = "2.     (-)  \u00F7  (-)  = (+)\re.g. (-6) \u00F7 (-3) = +2";
+const QString DivideRule3 = "3.    (+)   \u00F7   (-) =  (-)  \u00F7  (+)  = (-)\re.g. (+6) \u00F7 (-3) = (-6) \u00F7 (+3) = -2";
+const QString Remember1 = "Rules to Remember:\r\r1.  Multiplication or division of two numbers with similar signs "
+                          "will result in a positive number.";
+const QString Remember2 = "2.  Multiplication or division of two numbers with different signs will result in a "
+                          "negative number.";
 
 QStringList Sorted(QStringList names)
 {
@@ -38,7 +50,7 @@ void CloseRevision()
 
 } // namespace
 
-class RevisionTest : public QObject {
+class TestSigns : public QObject {
     Q_OBJECT
 private slots:
     void init() { seedRandom(5); }
@@ -73,39 +85,29 @@ private slots:
                  QStringList({"1.     (+)  \u00F7  (+)  = (+)", "e.g. (+6) \u00F7 (+3) = +2"}));
     }
 
-    // Each press of "Continue" shows the next step; the tenth opens the practice area and
-    // hides "Continue".
-    void reveal_data()
+    // Every press shows something and hides nothing, until the tenth takes "Continue"
+    // away; the pupil then reads both rule boxes, the rules to remember and the practice
+    // area, which waits for a poser: no answer field, "=", "OK" or "correct" yet.
+    void tenPressesRevealTheRulesAndThePracticeArea()
     {
-        QTest::addColumn<int>("press");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("1: both boxes") << 1 << QStringList{"Rectangle1", "Rectangle2", "Rectangle9", "Rectangle10",
-                                                           "StaticText5", "StaticText6"};
-        QTest::newRow("2: rule 1 x") << 2 << QStringList{"StaticText3"};
-        QTest::newRow("3: rule 1 ÷") << 3 << QStringList{"StaticText4"};
-        QTest::newRow("4: both bands, rule 2 x") << 4 << QStringList{"Rectangle7", "Rectangle8", "StaticText9"};
-        QTest::newRow("5: rule 2 ÷") << 5 << QStringList{"StaticText10"};
-        QTest::newRow("6: rule 3 x") << 6 << QStringList{"StaticText11"};
-        QTest::newRow("7: rule 3 ÷") << 7 << QStringList{"StaticText12"};
-        QTest::newRow("8: to remember 1") << 8 << QStringList{"StaticText7"};
-        QTest::newRow("9: to remember 2") << 9 << QStringList{"StaticText15"};
-        QTest::newRow("10: practice area")
-            << 10 << QStringList{"Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "StaticText8", "StaticText13",
-                                 "StaticText14", "StaticText16", "StaticText17", "StaticText20", "StaticText21",
-                                 "StaticText22", "StaticText23", "PushButton1", "PushButton3"};
-    }
-    void reveal()
-    {
-        QFETCH(int, press);
-        QFETCH(QStringList, shown);
         Revision* w = instance<Revision>();
-        PressContinue(w, press - 1);
-        const QStringList before = VisibleControls(w);
-        PressContinue(w, 1);
-        QStringList expected = before + shown;
-        if (press == 10)
-            expected.removeOne("PushButton2");
-        QCOMPARE(VisibleControls(w), Sorted(expected));
+        for (int press = 1; press <= 10; ++press) {
+            QVERIFY2(isVisibleFlag(w->control("PushButton2")), qPrintable(QString("before press %1").arg(press)));
+            const QStringList before = VisibleControls(w);
+            PressContinue(w, 1);
+            const test::VisibilityChange change = test::ChangeBetween(before, VisibleControls(w));
+            QVERIFY2(!change.shown.isEmpty(), qPrintable(QString("press %1").arg(press)));
+            QCOMPARE(change.hidden, press == 10 ? QStringList{"PushButton2"} : QStringList{});
+        }
+        const QStringList seen = test::VisibleTexts(w);
+        QCOMPARE(seen, QStringList({
+            "Integers", "... ,-4, -3, -2, -1, 0, 1, 2, 3, 4, ...", "Rules for Multiplication",
+            "Rules for Division", MultiplyRule1, DivideRule1, MultiplyRule2, DivideRule2, MultiplyRule3,
+            DivideRule3, Remember1, Remember2, "Practice", "Multiplication", "Division", "Multiplication",
+            "Division", "Close", "Next"}));
+        for (const char* name : {"EditField1", "EditField2", "StaticText18", "StaticText19", "PushButton4",
+                                 "PushButton5", "StaticText32", "StaticText33"})
+            QVERIFY2(!isVisibleFlag(w->control(name)), name);
     }
 
     void pressingAgainAfterTheLastStepChangesNothing()
@@ -188,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RevisionTest)
-#include "test_revision.moc"
+QTEST_MAIN(TestSigns)
+#include "test_signs.moc"

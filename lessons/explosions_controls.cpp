@@ -1,6 +1,6 @@
 // The explosion lesson's controls, in the order they are made (later ones draw on top).
 // The navigation row comes from the lesson frame.
-#include "revision3.h"
+#include "explosions.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 

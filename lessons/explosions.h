@@ -12,8 +12,12 @@ namespace tav {
 
 class Sprite;
 class SpriteSurface;
+
+namespace lessons {
+class StepTable;
 struct BlockRange;
-struct ExplosionRules;
+struct ExplosionExample;
+}
 
 // The third lesson: addition and subtraction of integers as gains and losses that meet
 // and cancel out. Example 3 (+4 – 6) and Example 4 (–2 + 5) each show their blocks as a
@@ -50,19 +54,16 @@ protected:
     void buildControls() override;
 
 private:
-    std::span<Sprite*> blocks(const BlockRange& r);
+    std::span<Sprite*> blocks(const lessons::BlockRange& r);
+    void placeBlocks(SpriteSurface* s, const lessons::BlockRange& r, int y);
+    void stillPicture(const lessons::ExplosionExample& e);
+    void runningPicture(const lessons::ExplosionExample& e);
     void stillFrame(int k);
-    void explosionFrame(const ExplosionRules& e);
-    void explosionMeeting(const ExplosionRules& e);
+    void explosionFrame(const lessons::ExplosionExample& e);
+    void explosionMeeting(const lessons::ExplosionExample& e);
     void buildControlTable();
     void attachHandlers();
-
-    void showControls(std::initializer_list<const char*> names);
-    void setText(const char* label, const QString& text);
-    QString text(const char* label) const;
-    bool shown(const char* name) const;
-    // New blocks 30 pixels apart from x 0 at height y, into the given slots of a sprite array.
-    static void placeBlocks(SpriteSurface* s, const QPixmap* picture, std::span<Sprite*> places, int y);
+    void fillStepTables();
 
     // The lesson's state, as its handlers keep it.
     int z = 0;                          // stage of the example on screen, 0 to 4
@@ -70,6 +71,9 @@ private:
     std::array<Sprite*, 7> NSprite{};   // loss blocks from index 1
     Sprite* BSprite = nullptr;          // the banner of the explosion on screen
     std::unique_ptr<lessons::LessonPracticeRow> row_;  // the practice counters and sums
+    std::array<SpriteSurface*, 4> surfaces_{};         // SpriteSurface1 to SpriteSurface4
+    std::unique_ptr<lessons::StepTable> example3Steps_;
+    std::unique_ptr<lessons::StepTable> example4Steps_;
 };
 
 } // namespace tav

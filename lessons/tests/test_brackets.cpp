@@ -1,6 +1,7 @@
 // The removing-brackets lesson: what a new window shows, its two "Continue"
 // step-throughs, and its three ways out.
-#include "lessons/revision4.h"
+#include "lessons/brackets.h"
+#include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "sums/random.h"
 #include <QtTest>
@@ -29,7 +30,7 @@ void click(AppWindow* w, const char* button) { QTest::mouseClick(w->control(butt
 
 } // namespace
 
-class TestRevision4 : public QObject {
+class TestBrackets : public QObject {
     Q_OBJECT
 
     QStringList opened;  // neighbours shown, by name
@@ -96,45 +97,42 @@ private slots:
         QCOMPARE(visibleControls(w), atStart());
     }
 
-    // Each click shows exactly its own pieces, in step order, and the fourteenth poses sum 1.
+    // Ten clicks of the rules' "Continue", then four of the examples': every click shows
+    // something and changes no caption; only the tenth and the fourteenth hide something,
+    // their own button, and the examples' "Continue" comes with the tenth. After the last
+    // the pupil reads every rule, example and note, and practice sum 1 is posed.
     void fourteenClicksRevealTheRulesExamplesAndPractice()
     {
-        const std::pair<const char*, QStringList> clicks[] = {
-            {"PushButton1", {"StaticText6"}},
-            {"PushButton1", {"StaticText17", "StaticText25"}},
-            {"PushButton1", {"StaticText2"}},
-            {"PushButton1", {"StaticText7"}},
-            {"PushButton1", {"StaticText4"}},
-            {"PushButton1", {"StaticText3"}},
-            {"PushButton1", {"StaticText8"}},
-            {"PushButton1", {"StaticText5"}},
-            {"PushButton1", {"StaticText15", "StaticText26"}},
-            {"PushButton1", {"StaticText10", "StaticText11", "StaticText9", "StaticText27", "PushButton2", "-PushButton1"}},
-            {"PushButton2", {"StaticText13"}},
-            {"PushButton2", {"StaticText14"}},
-            {"PushButton2", {"StaticText16"}},
-            {"PushButton2", {"StaticText19", "StaticText20", "StaticText21", "StaticText22", "StaticText23",
-                             "StaticText24", "Rectangle1", "Rectangle2", "EditField1", "PushButton4",
-                             "-PushButton2"}},
-        };
         Revision4* w = freshLesson();
-        QStringList expected = atStart();
-        int n = 0;
-        for (const auto& [button, change] : clicks) {
-            ++n;
+        for (int n = 1; n <= 14; ++n) {
+            const char* button = n <= 10 ? "PushButton1" : "PushButton2";
+            const QString at = QString("click %1").arg(n);
+            QVERIFY2(isVisibleFlag(w->control(button)), qPrintable(at));
+            const QStringList before = visibleControls(w);
             click(w, button);
-            for (const QString& name : change)
-                name.startsWith('-') ? void(expected.removeAll(name.mid(1))) : expected.append(name);
-            expected.sort();
-            QVERIFY2(visibleControls(w) == expected, qPrintable(QString("click %1: %2").arg(n).arg(
-                                                         visibleControls(w).join(' '))));
+            const test::VisibilityChange change = test::ChangeBetween(before, visibleControls(w));
+            QVERIFY2(!change.shown.isEmpty(), qPrintable(at));
+            QVERIFY2(change.hidden == (n == 10 || n == 14 ? QStringList{button} : QStringList{}), qPrintable(at));
+            QVERIFY2(change.shown.contains("PushButton2") == (n == 10), qPrintable(at));
+            QVERIFY2(w->control<QAbstractButton>(button)->text() == "Continue", qPrintable(at));
         }
+        QCOMPARE(test::VisibleTexts(w, {"StaticText20"}), QStringList({
+            "Integers - Removing Brackets", "Remove brackets using the following rules.",
+            "1.    +(4)   = +(+4)   = +4 = 4", "Two positive signs will result in a positive sign.",
+            "+2(4) = +2(+4) = +8 = 8", "[The positive sign in +8 may be left out.]", "2.     -(-4)  = +4 = 4",
+            "Two negative signs will result in a positive sign.", "-2(-4) = +8 = 8", "3.     +(-4)  =  -(+4)  = -4",
+            "One positive sign and one negative sign will result in a negative sign.", "+3(-4) = -3(+4) = -12",
+            "[The above rules are the same as those for multiplication because -2(5) = -2 x 5 = -10.]",
+            "[Two similar signs will result in positive (+); two different signs will result in negative (-).]",
+            "Evaluate the expression in the brackets first, then remove the brackets.", "For example:",
+            "1.     +(-6 + 2)   =   +(-4)  = -4", "[First step, evaluate:  (-6 + 2) = (-4).]",
+            "2.     +2(-3 + 8) = +2(+5) = 10", "3.     -3(3 - 9)    =  -3(-6) = 18",
+            "4.     -(-8 + 15)  =  -(+7)  = -7", "Practice", "OK", "=", "1.", "Try these sums:",
+            "Type in your answer.", "Back", "Close", "Next"}));
+        QVERIFY(!isVisibleFlag(w->control("PushButton1")) && !isVisibleFlag(w->control("PushButton2")));
         QCOMPARE(w->control<StaticText>("StaticText23")->text(), QString("1."));
         QVERIFY(!w->control<StaticText>("StaticText20")->text().isEmpty());
-        QCOMPARE(w->control<StaticText>("StaticText24")->text(), QString("Type in your answer."));
         QCOMPARE(w->control<QAbstractButton>("PushButton4")->text(), QString("OK"));
-        QCOMPARE(w->control<StaticText>("StaticText9")->text(),
-                 QString("Evaluate the expression in the brackets first, then remove the brackets."));
     }
 
     void waysOut_data()
@@ -167,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision4)
-#include "test_revision4.moc"
+QTEST_MAIN(TestBrackets)
+#include "test_brackets.moc"

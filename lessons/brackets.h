@@ -4,7 +4,10 @@
 
 namespace tav {
 
-namespace lessons { class LessonPracticeRow; }
+namespace lessons {
+class LessonPracticeRow;
+class StepTable;
+}
 
 // The fourth lesson, on removing brackets: the rules revealed one piece per click, four
 // worked examples, then practice sums with a factor before a bracket of one or two terms.
@@ -24,7 +27,10 @@ protected:
 
 private:
     void addLessonControls();
+    void fillStepTables();
     std::unique_ptr<lessons::LessonPracticeRow> practice_;
+    std::unique_ptr<lessons::StepTable> rules_;
+    std::unique_ptr<lessons::StepTable> examples_;
 };
 
 } // namespace tav

@@ -1,7 +1,7 @@
 // Revision2's animations: the second group of blocks rises into the row, then a lorry
 // drives along the row and counts the blocks. The stage `z` says which is under way.
-#include "revision2.h"
-#include "revision2_examples.h"
+#include "gains_losses.h"
+#include "gains_losses_examples.h"
 #include "qtlayer/sprite_surface.h"
 
 namespace tav {

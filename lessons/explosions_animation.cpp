@@ -2,39 +2,17 @@
 // when they meet, the standing blocks vanish and the rising blocks under them jump up
 // and explode under a banner, until they leave at the top edge. The rest of the rising
 // row reaches the top, and the frame after that shows the answer.
-#include "revision3.h"
+#include "explosions.h"
+#include "explosions_examples.h"
 #include "common/pictures.h"
 #include "qtlayer/sprite_surface.h"
 #include <array>
 
 namespace tav {
 
-enum class Row { Gain, Loss };
-
-struct BlockRange {
-    Row row;
-    int first, last;  // indexes into the window's sprite array, both included
-};
-
-struct ExplosionRules {
-    int surface;
-    BlockRange rising;     // its last block decides when the row is at the top
-    BlockRange vanishing;  // the standing blocks that the meeting removes
-    BlockRange exploding;  // its first block decides when they leave at the top
-    const QPixmap* (*banner)();
-    const char* answerLabel;
-    const char* answer;
-    const char* line;
-    const char* button;
-    const char* box;  // shown at the finish; none for Example 3
-};
+using namespace lessons;
 
 namespace {
-
-const ExplosionRules Example3{2, {Row::Loss, 1, 6}, {Row::Gain, 1, 4}, {Row::Loss, 1, 4}, Banner3,
-                                    "StaticText44", "–2", "Line2", "PushButton1", nullptr};
-const ExplosionRules Example4{4, {Row::Gain, 1, 5}, {Row::Loss, 1, 2}, {Row::Gain, 1, 2}, Banner4,
-                                    "StaticText80", "+3", "Line4", "PushButton2", "Rectangle2"};
 
 // The picture after this one in the explosion cycle. Pictures are compared as objects,
 // so a block without a picture takes the successor of the first missing picture.
@@ -77,12 +55,12 @@ void Revision3::SpriteSurface4_Collision(Sprite*, Sprite*) { explosionMeeting(Ex
 
 // Only the first meeting counts: the surface may report further overlapping pairs of the
 // same frame, and a second lift would keep the exploding blocks from ever standing at y 0.
-void Revision3::explosionMeeting(const ExplosionRules& e)
+void Revision3::explosionMeeting(const ExplosionExample& e)
 {
     if (z != 2)
         return;
     z = 3;
-    for (Sprite* s : blocks(e.vanishing))
+    for (Sprite* s : blocks(e.standing))
         s->Close();
     for (Sprite* s : blocks(e.exploding))
         s->Y -= 10;
@@ -91,7 +69,7 @@ void Revision3::explosionMeeting(const ExplosionRules& e)
     BSprite = nullptr;  // this explosion's banner comes with its first frame
 }
 
-void Revision3::explosionFrame(const ExplosionRules& e)
+void Revision3::explosionFrame(const ExplosionExample& e)
 {
     const std::span<Sprite*> rising = blocks(e.rising);
     const int top = rising.back()->Y;
@@ -103,7 +81,7 @@ void Revision3::explosionFrame(const ExplosionRules& e)
         if (e.box)
             showControls({e.box});
         spriteSurface(e.surface)->Stop();
-        setText(e.answerLabel, QString::fromUtf8(e.answer));
+        control<StaticText>(e.answerLabel)->setText(QString::fromUtf8(e.answer));
         showControls({e.line});
         auto* button = control<QAbstractButton>(e.button);
         button->setEnabled(true);

@@ -1,6 +1,7 @@
-#include "revision4.h"
+#include "brackets.h"
 #include "lesson_practice_row.h"
 #include "lesson_row_settings.h"
+#include "lesson_steps.h"
 
 namespace tav {
 
@@ -15,6 +16,7 @@ void Revision4::buildControls()
     connect(control<QAbstractButton>("PushButton1"), &QAbstractButton::clicked, this, &Revision4::PushButton1_Action);
     connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, &Revision4::PushButton2_Action);
     practice_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::Revision4Row());
+    fillStepTables();
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
-#include "revision3.h"
+#include "explosions.h"
 #include "common/pictures.h"
 #include "lessons/lesson_row_settings.h"
+#include "lessons/lesson_steps.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/sprite_surface.h"
 
@@ -14,7 +15,10 @@ void Revision3::buildControls()
 {
     buildControlTable();
     addNavigationButtons("Revision2", "Revision4");
+    for (int k = 1; k <= 4; ++k)
+        surfaces_[std::size_t(k - 1)] = requireControl<SpriteSurface>(QStringLiteral("SpriteSurface%1").arg(k));
     attachHandlers();
+    fillStepTables();
     row_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::Revision3Row());
 }
 
@@ -34,30 +38,6 @@ void Revision3::attachHandlers()
     spriteSurface(4)->collision = [this](Sprite* a, Sprite* b) { SpriteSurface4_Collision(a, b); };
 }
 
-SpriteSurface* Revision3::spriteSurface(int k) const
-{
-    return control<SpriteSurface>(QStringLiteral("SpriteSurface%1").arg(k));
-}
-
-void Revision3::placeBlocks(SpriteSurface* s, const QPixmap* picture, std::span<Sprite*> places, int y)
-{
-    int x = 0;
-    for (Sprite*& place : places) {
-        place = s->NewSprite(picture, x, y);
-        x += 30;
-    }
-}
-
-void Revision3::showControls(std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        control(name)->show();
-}
-
-void Revision3::setText(const char* label, const QString& text) { control<StaticText>(label)->setText(text); }
-
-QString Revision3::text(const char* label) const { return control<StaticText>(label)->text(); }
-
-bool Revision3::shown(const char* name) const { return isVisibleFlag(control(name)); }
+SpriteSurface* Revision3::spriteSurface(int k) const { return surfaces_.at(std::size_t(k - 1)); }
 
 } // namespace tav

@@ -1,4 +1,4 @@
-#include "revision4.h"
+#include "brackets.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 

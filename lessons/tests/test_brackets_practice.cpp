@@ -1,6 +1,6 @@
 // The removing-brackets practice: the sums the lesson poses from given random numbers,
 // how their answers are marked, and the end of the practice after 50 sums.
-#include "lessons/revision4.h"
+#include "lessons/brackets.h"
 #include "sums/random.h"
 #include <QtTest>
 
@@ -38,7 +38,7 @@ void script(ScriptedRandom& r, const BracketDraws& d, const Spread (&band)[3])
 
 } // namespace
 
-class TestRevision4Practice : public QObject {
+class TestBracketsPractice : public QObject {
     Q_OBJECT
 
     Revision4* lesson = nullptr;
@@ -151,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision4Practice)
-#include "test_revision4_practice.moc"
+QTEST_MAIN(TestBracketsPractice)
+#include "test_brackets_practice.moc"

@@ -1,5 +1,5 @@
 // Building and showing the explosion lesson offscreen, as "Next" in the second lesson does.
-#include "lessons/revision3.h"
+#include "lessons/explosions.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Opening the gains-and-losses lesson: building its 58 controls and the practice row,
 // showing the window and painting it once.
-#include "lessons/revision2.h"
+#include "lessons/gains_losses.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 

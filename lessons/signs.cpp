@@ -1,6 +1,6 @@
-#include "revision.h"
-#include "reveal_steps.h"
+#include "signs.h"
 #include "lesson_row_settings.h"
+#include "lesson_steps.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 
@@ -29,20 +29,24 @@ const QString Remember2 = "2.  Multiplication or division of two numbers with di
                           "negative number.";
 
 // Ten clicks of "Continue": the two rule boxes, then each rule's lines, the two rules to
-// remember and, last, the practice columns.
-constexpr RevealStep RuleSteps[] = {
-    {nullptr, {"Rectangle1", "Rectangle2", "Rectangle9", "Rectangle10", "StaticText5", "StaticText6"}},
-    {"StaticText6", {"StaticText3"}},
-    {"StaticText3", {"StaticText4"}},
-    {"StaticText4", {"Rectangle7", "Rectangle8", "StaticText9"}},
-    {"StaticText9", {"StaticText10"}},
-    {"StaticText10", {"StaticText11"}},
-    {"StaticText11", {"StaticText12"}},
-    {"StaticText12", {"StaticText7"}},
-    {"StaticText7", {"StaticText15"}},
-    {"StaticText15", {"Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "StaticText8", "StaticText13",
-                      "StaticText14", "StaticText16", "StaticText17", "StaticText20", "StaticText21",
-                      "StaticText22", "StaticText23", "PushButton1", "PushButton3"}},
+// remember and, last, the practice columns. Each step is picked by the last control of
+// the step before it.
+using lessons::shown;
+const lessons::Step RuleSteps[] = {
+    {.show = {"Rectangle1", "Rectangle2", "Rectangle9", "Rectangle10", "StaticText5", "StaticText6"}},
+    {.when = shown("StaticText6"), .show = {"StaticText3"}},
+    {.when = shown("StaticText3"), .show = {"StaticText4"}},
+    {.when = shown("StaticText4"), .show = {"Rectangle7", "Rectangle8", "StaticText9"}},
+    {.when = shown("StaticText9"), .show = {"StaticText10"}},
+    {.when = shown("StaticText10"), .show = {"StaticText11"}},
+    {.when = shown("StaticText11"), .show = {"StaticText12"}},
+    {.when = shown("StaticText12"), .show = {"StaticText7"}},
+    {.when = shown("StaticText7"), .show = {"StaticText15"}},
+    {.when = shown("StaticText15"),
+     .show = {"Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "StaticText8", "StaticText13", "StaticText14",
+              "StaticText16", "StaticText17", "StaticText20", "StaticText21", "StaticText22", "StaticText23",
+              "PushButton1", "PushButton3"},
+     .hide = "PushButton2"},
 };
 
 } // namespace
@@ -105,6 +109,7 @@ void Revision::buildControls()
         {.kind = K::StaticText, .name = "StaticText33", .x = 387, .y = 382, .w = 58, .h = 17, .text = "correct", .font = Plain14, .color = Black, .visible = false, .align = Centre},
     });
     connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, [this] { PushButton2_Action(); });
+    reveal_ = std::make_unique<lessons::StepTable>(*this, RuleSteps);
 
     products_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::RevisionProductColumn());
     quotients_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::RevisionQuotientColumn());
@@ -114,10 +119,6 @@ void Revision::buildControls()
 
 // "Continue": the reveal keeps no counter; the step to show follows what the window
 // already shows.
-void Revision::PushButton2_Action()
-{
-    if (revealNextStep(this, RuleSteps) == int(std::size(RuleSteps)))
-        control("PushButton2")->hide();
-}
+void Revision::PushButton2_Action() { reveal_->runNext(); }
 
 } // namespace tav

@@ -1,7 +1,8 @@
-#include "revision2.h"
+#include "gains_losses.h"
 #include "lesson_practice_row.h"
 #include "lesson_row_settings.h"
-#include "revision2_examples.h"
+#include "gains_losses_examples.h"
+#include "lesson_steps.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/hover.h"
@@ -86,17 +87,13 @@ void Revision2::buildControls()
         {.kind = K::SpriteSurface, .name = "SpriteSurface2", .x = 1, .y = 211, .w = 242, .h = 63, .frameSpeed = 4},
         {.kind = K::Separator, .name = "Separator1", .x = 0, .y = 288, .w = 680, .h = 4, .visible = false},
 
-        // Title and navigation.
+        // Title; the navigation row follows it.
         {.kind = K::StaticText, .name = "StaticText1", .x = 112, .y = 7, .w = 463, .h = 25,
          .text = "Addition and Subtraction of Integers", .font = {"Helvetica", 18, true}, .color = HouseBlue,
          .align = Qt::AlignHCenter},
-        {.kind = K::Button, .name = "CButton", .x = 554, .y = 480, .w = 52, .h = 20, .text = "Close",
-         .font = ButtonFont},
-        {.kind = K::Button, .name = "NextButton", .x = 612, .y = 480, .w = 52, .h = 20, .text = "Next",
-         .font = ButtonFont},
-        {.kind = K::Button, .name = "BackButton", .x = 496, .y = 480, .w = 52, .h = 20, .text = "Back",
-         .font = ButtonFont},
-
+    });
+    addNavigationButtons(QStringLiteral("Revision"), QStringLiteral("Revision3"));
+    addControls(this, {
         // Example 1, on the window itself.
         {.kind = K::StaticText, .name = "StaticText12", .x = 61, .y = 62, .w = 41, .h = 16, .text = "+4",
          .font = Text16, .color = Black},
@@ -163,12 +160,6 @@ void Revision2::buildControls()
     control("SpriteSurface1")->stackUnder(control("StaticText12"));
     control("SpriteSurface2")->stackUnder(control("StaticText24"));
 
-    connect(control<QAbstractButton>("CButton"), &QAbstractButton::clicked, this, [this] { close(); });
-    connect(control<QAbstractButton>("NextButton"), &QAbstractButton::clicked, this,
-            [this] { showNeighbour("Revision3"); });
-    connect(control<QAbstractButton>("BackButton"), &QAbstractButton::clicked, this,
-            [this] { showNeighbour("Revision"); });
-
     connect(control<QAbstractButton>("PushButton1"), &QAbstractButton::clicked, this, &Revision2::PushButton1_Action);
     connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, &Revision2::PushButton2_Action);
     onMouseEnterExit(control("PushButton1"), [this] { PushButton1_MouseEnter(); }, {});
@@ -178,6 +169,7 @@ void Revision2::buildControls()
     wireSurface(lessons::Example2(), &Revision2::SpriteSurface2_NextFrame, &Revision2::SpriteSurface2_Collision);
 
     row_ = std::make_unique<lessons::LessonPracticeRow>(this, lessons::Revision2Row());
+    fillStepTables();
 }
 
 void Revision2::PushButton1_MouseEnter() { hoverContinue(lessons::Example1()); }

@@ -2,7 +2,8 @@
 // frame by frame (no timer) and the program's own pictures.
 #include "lessons/lesson_practice_row.h"
 #include "lessons/lesson_registry.h"
-#include "lessons/revision2.h"
+#include "lessons/gains_losses.h"
+#include "lessons/tests/visible_controls.h"
 #include "common/pictures.h"
 #include "practice/help_routing.h"
 #include "qtlayer/sprite_surface.h"
@@ -30,6 +31,8 @@ QString pictureName(const QPixmap* p)
             return pictureFileName(Pic(i)).section('.', 0, 0);
     return "other";
 }
+
+QStringList visibleNames() { return test::VisibleControls(lesson()); }
 
 QSet<QString> shownControls()
 {
@@ -68,36 +71,20 @@ struct Click {
     const char* surface;  // the surface the click starts, or nullptr for a still step
     int frames;           // frames until it stops
     int zAfter;
-    QStringList shown;    // controls shown by the click (and its animation)
-    QStringList hidden;
 };
 
+// Example 1 takes seven clicks and Example 2 nine: the blocks, the lorry, the answer, then
+// the explanation line by line.
 const QList<Click>& wholeLesson()
 {
     static const QList<Click> clicks = {
-        {"PushButton1", "SpriteSurface1", 40, 1, {"Line2"}, {}},
-        {"PushButton1", "SpriteSurface1", 206, 3, {}, {}},
-        {"PushButton1", nullptr, 0, 3, {}, {}},
-        {"PushButton1", nullptr, 0, 3, {"StaticText33", "StaticText34"}, {}},
-        {"PushButton1", nullptr, 0, 3, {"StaticText35", "StaticText36"}, {}},
-        {"PushButton1", nullptr, 0, 3,
-         {"StaticText37", "StaticText38", "StaticText39", "StaticText40", "StaticText41", "StaticText42"}, {}},
-        {"PushButton1", nullptr, 0, 0, {"PushButton2", "StaticText18", "StaticText24", "StaticText25", "StaticText32"},
-         {"PushButton1"}},
-        {"PushButton2", "SpriteSurface2", 40, 1, {"Line1"}, {}},
-        {"PushButton2", "SpriteSurface2", 206, 3, {}, {}},
-        {"PushButton2", nullptr, 0, 3, {}, {}},
-        {"PushButton2", nullptr, 0, 3, {"StaticText43", "StaticText44"}, {}},
-        {"PushButton2", nullptr, 0, 3, {"StaticText45", "StaticText46"}, {}},
-        {"PushButton2", nullptr, 0, 3,
-         {"StaticText47", "StaticText48", "StaticText49", "StaticText50", "StaticText51", "StaticText52"}, {}},
-        {"PushButton2", nullptr, 0, 3, {"StaticText55", "StaticText53", "StaticText62", "Separator1"}, {}},
-        {"PushButton2", nullptr, 0, 3, {"StaticText54", "StaticText57", "StaticText75"}, {}},
-        // The practice row opens: the step's controls, and the row's equals sign and "OK".
-        {"PushButton2", nullptr, 0, 3,
-         {"StaticText56", "StaticText58", "StaticText60", "StaticText63", "Rectangle5", "EditField1", "StaticText59",
-          "PushButton4"},
-         {"PushButton2"}},
+        {"PushButton1", "SpriteSurface1", 40, 1}, {"PushButton1", "SpriteSurface1", 206, 3},
+        {"PushButton1", nullptr, 0, 3}, {"PushButton1", nullptr, 0, 3}, {"PushButton1", nullptr, 0, 3},
+        {"PushButton1", nullptr, 0, 3}, {"PushButton1", nullptr, 0, 0},
+        {"PushButton2", "SpriteSurface2", 40, 1}, {"PushButton2", "SpriteSurface2", 206, 3},
+        {"PushButton2", nullptr, 0, 3}, {"PushButton2", nullptr, 0, 3}, {"PushButton2", nullptr, 0, 3},
+        {"PushButton2", nullptr, 0, 3}, {"PushButton2", nullptr, 0, 3}, {"PushButton2", nullptr, 0, 3},
+        {"PushButton2", nullptr, 0, 3},
     };
     return clicks;
 }
@@ -141,7 +128,7 @@ template <> char* toString(const CountFrame& f)
 }
 } // namespace QTest
 
-class TestRevision2 : public QObject {
+class TestGainsLosses : public QObject {
     Q_OBJECT
     QStringList neighboursShown;
     bool lessonClosedFirst = true;
@@ -185,37 +172,45 @@ private slots:
         QVERIFY(white());
     }
 
-    // Each click: the stage, the button while its animation runs and after it, and
-    // which controls appear or go.
+    // Each click: the stage, and the button while its animation runs and after it. A
+    // click that starts no animation shows something or writes the answer; no click hides
+    // anything but the "Continue" of a finished example. After the last, the pupil reads
+    // both examples with their answers and explanations, and practice sum 1 is posed.
     void eachClickRunsTheNextStep()
     {
         const QList<Click>& clicks = wholeLesson();
         for (int i = 0; i < clicks.size(); ++i) {
             const Click& c = clicks[i];
             const QString at = QString("click %1").arg(i + 1);
-            const QSet<QString> before = shownControls();
+            const QStringList before = visibleNames();
+            const QStringList textsBefore = test::VisibleTexts(lesson());
             QTest::mouseClick(button(c.button), Qt::LeftButton);
             if (c.surface) {
                 QVERIFY2(!button(c.button)->isEnabled() && button(c.button)->text() == "Wait", qPrintable(at));
                 QVERIFY2(surface(c.surface)->isRunning(), qPrintable(at));
                 QCOMPARE(runToStop(surface(c.surface)), c.frames);
                 QVERIFY2(button(c.button)->isEnabled() && button(c.button)->text() == "Continue", qPrintable(at));
+            } else {
+                QVERIFY2(test::VisibleTexts(lesson()) != textsBefore, qPrintable(at));
             }
             QVERIFY2(lesson()->z == c.zAfter, qPrintable(at));
-            const QSet<QString> after = shownControls();
-            QCOMPARE(QStringList((after - before).values()).size(), c.shown.size());
-            QCOMPARE(after - before, QSet<QString>(c.shown.begin(), c.shown.end()));
-            QCOMPARE(before - after, QSet<QString>(c.hidden.begin(), c.hidden.end()));
-            if (i == 2)
-                QCOMPARE(label("StaticText16")->text(), QString("= +6"));
-            if (i == 9)
-                QCOMPARE(label("StaticText32")->text(), QString("= \u20135"));
+            const bool lastOfExample = i == 6 || i == 15;
+            const test::VisibilityChange change = test::ChangeBetween(before, visibleNames());
+            QVERIFY2(change.hidden == (lastOfExample ? QStringList{c.button} : QStringList{}), qPrintable(at));
         }
+        QCOMPARE(test::VisibleTexts(lesson(), {"StaticText58"}), QStringList({
+            "Addition and Subtraction of Integers", "Example 1", "Think of +4 as a", "Gain of 4.", "+4", "+2",
+            "= +6", "Then +2 will be a", "Gain of 2.", "A ", "Gain of 4", "followed by a ", "Gain of 2",
+            "will result in a total", "Gain of 6, that is +6.", "Example 2", "\u20133", "\u20132", "= \u20135",
+            "Think of -3 as a", "Loss of 3.", "Then -2 will be a", "Loss of 2.", "A ", "Loss of 3", "followed by a ",
+            "Loss of 2", "will result in a total", "Loss of 5, that is -5.", "The calculation can also be done this way:",
+            "-3 - 2  = -(3 + 2)", "[Decide on the sign: (-).]", "(Remember that two losses must result in a bigger loss.)",
+            "= -5", "[Add the two numbers: 3 + 2 = 5]", "Practice", "Try these sums:", "=", "OK", "1.",
+            "Type in your answer.", "Back", "Close", "Next"}));
         // The practice row poses its first sum.
         QCOMPARE(lesson()->practiceRow().posed(), 1);
         QCOMPARE(label("StaticText63")->text(), QString("1."));
         QVERIFY(!label("StaticText58")->text().isEmpty());
-        QCOMPARE(label("StaticText61")->text(), QString("Type in your answer."));
         QCOMPARE(lesson()->z, 3);
         // Example 1's picture stays on its stopped surface.
         QCOMPARE(surface("SpriteSurface1")->sprites().size(), std::size_t(9));
@@ -496,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRevision2)
-#include "test_revision2.moc"
+QTEST_MAIN(TestGainsLosses)
+#include "test_gains_losses.moc"

@@ -1,5 +1,5 @@
-#include "revision2_examples.h"
-#include "revision2.h"
+#include "gains_losses_examples.h"
+#include "gains_losses.h"
 
 namespace tav::lessons {
 
