@@ -159,12 +159,6 @@ void Revision2::buildControls()
         {.kind = K::Line, .name = "Line2", .x = 1, .y = 140, .w = 241, .h = 0, .color = Black, .visible = false},
     });
 
-    // Our Helvetica sets its baseline lower in the box than this layout was drawn for, so
-    // each example's sum line reaches a few pixels into the surface below it: keep the
-    // sum lines on top.
-    control("SpriteSurface1")->stackUnder(control("StaticText12"));
-    control("SpriteSurface2")->stackUnder(control("StaticText24"));
-
     connect(control<QAbstractButton>("CButton"), &QAbstractButton::clicked, this, [this] { close(); });
     connect(control<QAbstractButton>("NextButton"), &QAbstractButton::clicked, this,
             [this] { showNeighbour("Revision3"); });
