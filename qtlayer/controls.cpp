@@ -112,8 +112,9 @@ int StaticText::topRoom() const { return std::max(0, QFontMetrics(font()).ascent
 // A line is drawn while its baseline lies inside the box; the first line always is.
 qsizetype StaticText::shownLineCount(qsizetype wrapped) const
 {
+    const int first = firstBaseline(), foot = box().height();
     qsizetype shown = 1;
-    while (shown < wrapped && firstBaseline() + int(shown) * pitch() <= box().height())
+    while (shown < wrapped && first + int(shown) * pitch() <= foot)
         ++shown;
     return std::min(shown, wrapped);
 }

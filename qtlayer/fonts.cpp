@@ -89,7 +89,7 @@ QStringList faceFiles(const QFontInfo& info)
 }
 
 // Cached per face: every size of one face shares them.
-VerticalMetrics emMetrics(const QFont& font)
+VerticalMetrics faceMetrics(const QFont& font)
 {
     static QHash<QString, VerticalMetrics> cache;
     QFont unit = font;
@@ -111,6 +111,16 @@ VerticalMetrics emMetrics(const QFont& font)
     }
     cache.insert(key, m);
     return m;
+}
+
+// Every text asks on every layout and paint: remembered by the font's own key as well.
+VerticalMetrics emMetrics(const QFont& font)
+{
+    static QHash<QString, VerticalMetrics> byFont;
+    const QString key = font.key();
+    if (const auto found = byFont.constFind(key); found != byFont.constEnd())
+        return *found;
+    return *byFont.insert(key, faceMetrics(font));
 }
 
 int pixelSizeOf(const QFont& font)
