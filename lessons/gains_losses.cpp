@@ -154,12 +154,6 @@ void Revision2::buildControls()
         {.kind = K::Line, .name = "Line2", .x = 1, .y = 140, .w = 241, .h = 0, .color = Black, .visible = false},
     });
 
-    // Our Helvetica sets its baseline lower in the box than this layout was drawn for, so
-    // each example's sum line reaches a few pixels into the surface below it: keep the
-    // sum lines on top.
-    control("SpriteSurface1")->stackUnder(control("StaticText12"));
-    control("SpriteSurface2")->stackUnder(control("StaticText24"));
-
     connect(control<QAbstractButton>("PushButton1"), &QAbstractButton::clicked, this, &Revision2::PushButton1_Action);
     connect(control<QAbstractButton>("PushButton2"), &QAbstractButton::clicked, this, &Revision2::PushButton2_Action);
     onMouseEnterExit(control("PushButton1"), [this] { PushButton1_MouseEnter(); }, {});

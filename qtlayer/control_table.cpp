@@ -2,7 +2,6 @@
 #include "fonts.h"
 #include "sprite_surface.h"
 #include "window.h"
-#include <QFrame>
 #include <map>
 
 namespace tav {
@@ -71,12 +70,8 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
             surface->FrameSpeed = s.frameSpeed;
         return surface;
     }
-    case ControlKind::Separator: {
-        auto* f = new QFrame(parent);
-        f->setFrameShape(s.w >= s.h ? QFrame::HLine : QFrame::VLine);
-        f->setFrameShadow(QFrame::Sunken);
-        return f;
-    }
+    case ControlKind::Separator:
+        return new Separator(parent);
     }
     return nullptr;
 }

@@ -86,8 +86,10 @@ QStringList StaticText::wrappedLines() const
         layout.setTextOption(option);
         layout.beginLayout();
         QStringList wrapped;
+        // Whole pixels, as the layout was measured: less than one pixel over still fits.
+        const qreal room = box().width() + 0.999;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box().width());
+            line.setLineWidth(room);
             wrapped << paragraph.mid(line.textStart(), line.textLength());
         }
         layout.endLayout();
@@ -101,18 +103,41 @@ QStringList StaticText::wrappedLines() const
     return lines;
 }
 
+int StaticText::firstBaseline() const { return fontAscender(font()); }
+
+// Accents, brackets and dots may stand above the font's own ascender: the widget reaches
+// this far above its box so they are not cut.
+int StaticText::topRoom() const { return std::max(0, QFontMetrics(font()).ascent() - firstBaseline()); }
+
+// A line is drawn while its baseline lies inside the box; the first line always is.
+qsizetype StaticText::shownLineCount(qsizetype wrapped) const
+{
+    const int first = firstBaseline(), foot = box().height();
+    qsizetype shown = 1;
+    while (shown < wrapped && first + int(shown) * pitch() <= foot)
+        ++shown;
+    return std::min(shown, wrapped);
+}
+
+QStringList StaticText::shownLines() const
+{
+    const QStringList lines = wrappedLines();
+    return lines.mid(0, shownLineCount(lines.size()));
+}
+
 void StaticText::fitToText()
 {
-    const QFontMetrics fm(font());
-    const QStringList lines = wrappedLines();
+    const QStringList lines = shownLines();
     const QRect b = box();
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, lineWidth(line));
     const int extra = std::max(0, widest - b.width());
     const int left = b.x() - (align_ & Qt::AlignRight ? extra : align_ & Qt::AlignHCenter ? extra / 2 : 0);
-    const int needed = int(lines.size() - 1) * pitch() + fm.ascent() + fm.descent();
-    const QRect fitted(left, b.y(), b.width() + extra, std::max(b.height(), needed));
+    // The widget holds the drawn lines' descenders, which may reach below the box.
+    const int needed = int(lines.size() - 1) * pitch() + firstBaseline() + fontDescender(font()) + 1;
+    const int room = topRoom();
+    const QRect fitted(left, b.y() - room, b.width() + extra, std::max(b.height(), needed) + room);
     if (fitted != geometry())
         setGeometry(fitted);
 }
@@ -121,13 +146,12 @@ void StaticText::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (fill_.isValid())
-        p.fillRect(QRect(box().x() - x(), 0, box().width(), std::max(box().height(), 1)), fill_);
+        p.fillRect(QRect(box().x() - x(), topRoom(), box().width(), std::max(box().height(), 1)), fill_);
     p.setFont(font());
     p.setPen(isEnabled() ? color_ : QColor(128, 128, 128));
-    const QFontMetrics fm(font());
     const int cell = cellWidth();
-    int y = fm.ascent();
-    for (const QString& line : wrappedLines()) {
+    int y = topRoom() + firstBaseline();
+    for (const QString& line : shownLines()) {
         int x = 0;
         const int w = lineWidth(line);
         if (align_ & Qt::AlignHCenter)
@@ -141,6 +165,28 @@ void StaticText::paintEvent(QPaintEvent*)
             p.drawText(x, y, line);
         }
         y += pitch();
+    }
+}
+
+Separator::Separator(QWidget* parent) : QFrame(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Separator::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor dark(128, 128, 128), light(255, 255, 255);
+    if (width() >= height()) {
+        const int y = std::max(0, height() / 2 - 1);
+        p.fillRect(0, y, width(), 1, dark);
+        if (y + 1 < height())
+            p.fillRect(0, y + 1, width(), 1, light);
+    } else {
+        const int x = std::max(0, width() / 2 - 1);
+        p.fillRect(x, 0, 1, height(), dark);
+        if (x + 1 < width())
+            p.fillRect(x + 1, 0, 1, height(), light);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -40,12 +41,15 @@ public:
     void setListIndex(int i) { setCurrentIndex(i); }
 };
 
-// Static text: plain text, drawn with a controlled line pitch, wrapped to the box's
-// width (unless single-line), and never cut off: the widget grows below its box for more
-// lines, and sideways (by its alignment) for a word wider than the box, such as a long
-// number. Spaces are kept and measured, also at the end of a line; only a wrap drops the
-// spaces it breaks at. A monospaced font is set on whole-pixel cells (Courier 12: 7 px),
-// counted from the right edge for right-aligned text, so columns of digits line up.
+// Static text: plain text, drawn with a controlled line pitch and wrapped to the box's
+// width (unless single-line). The first baseline lies the font's own ascender below the
+// top of the box (fontAscender). Widths are measured in whole pixels: a line less than one
+// pixel wider than its box does not wrap. Where a text ends: a line is drawn only while its
+// baseline lies inside the box (the first line always is); a line, or a word, wider than
+// the box grows sideways by the alignment. Spaces are kept and measured, also at the end
+// of a line; only a wrap drops the spaces it breaks at. A monospaced font is set on
+// whole-pixel cells (Courier 12: 7 px), counted from the right edge for right-aligned
+// text, so columns of digits line up.
 class StaticText : public QWidget {
     Q_OBJECT
 public:
@@ -57,20 +61,29 @@ public:
     void setAlignment(Qt::Alignment a);
     Qt::Alignment alignment() const { return align_; }
     void setFill(const QColor& c);  // an opaque background; invalid colour = transparent
+    QColor fill() const { return fill_; }
     void setBox(const QRect& box);  // the laid-out place; the widget may grow beyond it
+    // The laid-out place. The widget reaches a few pixels above it (for glyphs that stand
+    // above the ascender), below it (descenders) and sideways (lines wider than the box).
+    QRect box() const;
     void setLinePitch(int px);      // 0 = the font's pixel size + 1
     void setSingleLine(bool on);    // never wraps; line breaks still start a new line
     // The width of a character cell for a monospaced font; 0 for a proportional one.
     int cellWidth() const;
-    // Text lines as drawn, after wrapping; for layout tests.
+    // Text lines after wrapping, drawn or not; for layout tests.
     QStringList wrappedLines() const;
+    // The lines drawn: those of wrappedLines() whose baseline lies inside the box.
+    QStringList shownLines() const;
+    // Pixels from the top of the box to the first baseline: the font's own ascender.
+    int firstBaseline() const;
     bool event(QEvent* e) override;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     void fitToText();
-    QRect box() const;
     int lineWidth(const QString& line) const;
+    qsizetype shownLineCount(qsizetype wrapped) const;
+    int topRoom() const;
     QString text_;
     QColor color_{Qt::black};
     QColor fill_;
@@ -79,6 +92,16 @@ private:
     int pitch_ = 0;
     bool singleLine_ = false;
     int pitch() const;
+};
+
+// A separator: an etched rule across the middle of its box, a dark line over a light
+// one (only the dark line in a box one pixel thick), so it parts light bands clearly.
+class Separator : public QFrame {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent = nullptr);
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // Text field whose allowed characters are a rule; typing, pasting and dropping text
@@ -137,6 +160,8 @@ public:
     // and its pen (a line of no length along one axis still draws one pixel across).
     void setLine(QPoint from, QPoint to);
     QLine line() const { return line_; }
+    Form form() const { return form_; }
+    int penWidth() const { return pen_; }
     void setBorderColor(const QColor& c) { border_ = c; update(); }
     // A rectangle's bottom and right border, where it differs from the top and left.
     void setLowerBorderColor(const QColor& c) { lowerBorder_ = c; update(); }

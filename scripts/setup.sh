@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev fontconfig fonts-urw-base35 fonts-dejavu-core
+packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fontconfig fonts-urw-base35 fonts-dejavu-core
           libbenchmark-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

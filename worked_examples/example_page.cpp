@@ -126,8 +126,9 @@ void ExamplePage::openEvent()
             back->show();
         if (QWidget* next = control(nextButtonName()); next && !data_.next.isEmpty())
             next->show();
-    } else {
-        addDefaultButton(control<QAbstractButton>("CButton"));
+    } else if (auto* close = control<QPushButton>("CButton")) {
+        addDefaultButton(close);
+        close->setDefault(true);  // drawn as the default: Return presses it
     }
 }
 

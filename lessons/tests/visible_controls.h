@@ -27,9 +27,14 @@ inline QStringList VisibleTexts(const AppWindow* w, const QStringList& skip = {}
     for (QWidget* c : w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (isVisibleFlag(c) && !skip.contains(c->objectName()))
             shown << c;
-    std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
+    // By the table's places: a text's drawn area reaches above its box.
+    const auto place = [](const QWidget* c) {
+        const auto* label = qobject_cast<const StaticText*>(c);
+        const QPoint p = label ? label->box().topLeft() : c->pos();
+        return std::pair(p.y(), p.x());
+    };
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
     QStringList texts;
     for (QWidget* c : shown) {
         QString text;

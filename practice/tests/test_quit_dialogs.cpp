@@ -54,7 +54,7 @@ private slots:
                      QString("Are you sure you want to Quit?"));
             QCOMPARE(w->control<StaticText>("StaticText1")->wrappedLines().first(),
                      QString("Don't quit if you want your results printed."));
-            QCOMPARE(w->control("QuitDialogText")->y(), which == 1 ? 5 : 4);
+            QCOMPARE(w->control<StaticText>("QuitDialogText")->box().y(), which == 1 ? 5 : 4);
             if (which == 1)
                 CloseIfOpen<QuitDialogBox>();
         }

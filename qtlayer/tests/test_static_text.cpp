@@ -156,6 +156,92 @@ private slots:
             QVERIFY2(qGray(img.pixel(p)) > 200, qPrintable(QString("ink at %1,%2").arg(p.x()).arg(p.y())));
     }
 
+    // The first baseline is the top of the box plus the font's own ascender (0.729 em for
+    // the Helvetica twin, 0.603 em for the Courier twin), not QFontMetrics::ascent().
+    void firstBaselineIsTheFontsOwnAscender_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("ascender");
+        QTest::newRow("Helvetica 12") << "Helvetica" << 12 << 9;
+        QTest::newRow("Helvetica 16") << "Helvetica" << 16 << 12;
+        QTest::newRow("Courier 12") << "Courier" << 12 << 7;
+        QTest::newRow("Times 12") << "Times" << 12 << 8;
+    }
+    void firstBaselineIsTheFontsOwnAscender()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(int, ascender);
+        QCOMPARE(fontAscender(pixelFont(family, size)), ascender);
+        QCOMPARE(fontAscender(pixelFont(family, size, true)), ascender);
+        // "H" has a flat foot on the baseline: its lowest ink row is the one above it.
+        auto* t = static_cast<StaticText*>(addControl(sheet, {.kind = ControlKind::StaticText, .name = "T", .x = 0,
+                                                              .y = 20, .w = 60, .h = 30, .text = "HH",
+                                                              .font = {family, size}}));
+        t->show();
+        const QImage img = rendered(sheet->surface());
+        int lowest = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < 60; ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    lowest = y;
+        QCOMPARE(lowest, 20 + ascender - 1);
+    }
+
+    // A line less than one pixel wider than its box stays one line; where the box's height
+    // ends, lines end: only lines whose baseline lies inside the box are drawn.
+    void linesFitInWholePixelsAndEndAtTheFoot_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("widgetWidth");
+        // 116.44 px of text in a 116-px box.
+        QTest::newRow("less than a pixel over") << "Think of -3 as a" << 116 << 21 << false
+                                                << QStringList{"Think of -3 as a"} << 116;
+        QTest::newRow("a line past the foot is hidden") << "will result in a total" << 137 << 21 << false
+                                                        << QStringList{"will result in a"} << 137;
+        QTest::newRow("a taller box shows it") << "will result in a total" << 137 << 29 << false
+                                               << QStringList{"will result in a", "total"} << 137;
+        QTest::newRow("single line grows sideways") << "will result in a total" << 137 << 21 << true
+                                                    << QStringList{"will result in a total"} << 144;
+    }
+    void linesFitInWholePixelsAndEndAtTheFoot()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, single);
+        auto* t = static_cast<StaticText*>(addControl(sheet, {.kind = ControlKind::StaticText, .name = "T", .x = 10,
+                                                              .y = 10, .w = w, .h = h, .text = text,
+                                                              .font = {"Helvetica", 16, true}}));
+        t->setSingleLine(single);
+        QTEST(t->shownLines(), "shown");
+        QTEST(t->width(), "widgetWidth");
+        QCOMPARE(t->x(), 10);
+    }
+
+    // A separator is an etched line within its box, dark enough to part two light bands;
+    // a box one pixel thick holds its dark line.
+    void separatorsAreEtchedWithinTheirBox()
+    {
+        for (const int h : {1, 4}) {
+            auto* rule = addControl(sheet, {.kind = ControlKind::Separator, .name = "S", .x = 10, .y = 50, .w = 100,
+                                            .h = h});
+            rule->show();
+            const QImage img = rendered(sheet->surface());
+            QList<int> darkRows;
+            for (int y = 40; y < 70; ++y)
+                if (qGray(img.pixel(60, y)) < 160)
+                    darkRows << y;
+            QCOMPARE(darkRows, QList<int>{h == 1 ? 50 : 51});
+            delete rule;
+        }
+    }
+
     void genevaIsDrawnInHelvetica()
     {
         QCOMPARE(QFontInfo(pixelFont("Geneva", 10)).family(), QFontInfo(pixelFont("Helvetica", 10)).family());

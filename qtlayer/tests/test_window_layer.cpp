@@ -245,15 +245,19 @@ private slots:
         w->close();
     }
 
-    void staticTextGrowsBelowItsBoxRatherThanClipping()
+    // Lines end at the foot of the box: those whose baseline falls below it are not drawn,
+    // and the control does not grow downwards for them.
+    void staticTextEndsAtTheFootOfItsBox()
     {
         PlainWindow* w = instance<PlainWindow>();
         auto* text = w->control<StaticText>("Text");
-        text->setText("one two three four five six");
-        QVERIFY(text->wrappedLines().size() > 1);
-        QVERIFY(text->height() > 20);
         text->setText("one");
-        QCOMPARE(text->height(), 20);
+        const QRect oneLine = text->geometry();
+        text->setText("one two three four five six");
+        const QStringList wrapped = text->wrappedLines();
+        QVERIFY(wrapped.size() > 1);
+        QCOMPARE(text->shownLines(), wrapped.mid(0, 1));
+        QCOMPARE(text->geometry(), oneLine);
         w->close();
     }
 

@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(button(p, "CButton")->geometry(), QRect(whole(page) ? 371 : page == "HelpWindow12" ? 333 : 330,
                                                           404, 52, 18));
         QCOMPARE(button(p, "NextButton") != nullptr, !whole(page) && page != "HelpWindow12");
+        // As help, "Close" is drawn as the default button: the one Return presses.
+        QCOMPARE(static_cast<QPushButton*>(button(p, "CButton"))->isDefault(), N != 0);
 
         Module1.N = N == 0 ? 7 : 0;  // read once, at opening
         QTest::keyClick(p, Qt::Key_Return);
@@ -219,11 +221,11 @@ private slots:
         QCOMPARE(p->findChildren<StaticText*>().size(), 29);
         QCOMPARE(p->findChildren<QFrame*>(QRegularExpression("^Separator")).size(), 5);
         auto* worked = p->control<StaticText>("StaticText7");
-        QCOMPARE(worked->geometry().topLeft(), QPoint(23, 217));
+        QCOMPARE(worked->box().topLeft(), QPoint(23, 217));
         QCOMPARE(worked->text(), QString("-3 - (+5) = -3 - 5\r              = -(3 + 5)\r              = -8    (Answer)"));
         QCOMPARE(worked->wrappedLines().size(), 3);
         auto* note = p->control<StaticText>("StaticText15");
-        QCOMPARE(note->geometry().topLeft(), QPoint(318, 27));
+        QCOMPARE(note->box().topLeft(), QPoint(318, 27));
         QCOMPARE(note->textColor(), HouseBlue);
         QVERIFY(p->control<StaticText>("StaticText14")->font().bold());
         QCOMPARE(p->control("Separator5")->geometry(), QRect(13, 334, 424, 1));
