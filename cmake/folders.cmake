@@ -34,15 +34,17 @@ function(tav_used_libraries src out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# The tests with widgets share one precompiled header of Qt Test and Qt Widgets, made
-# once by this small executable (same flags as theirs); most of a test's compile time
-# would otherwise go on those headers.
-if(BUILD_TESTING)
-  file(WRITE ${CMAKE_BINARY_DIR}/tav_test_pch.cpp "int main() { return 0; }\n")
-  add_executable(tav_test_pch ${CMAKE_BINARY_DIR}/tav_test_pch.cpp)
-  target_link_libraries(tav_test_pch PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
-  target_precompile_headers(tav_test_pch PRIVATE <QtTest> <QtWidgets>)
-endif()
+# The tests with widgets share a precompiled header of Qt Test and Qt Widgets, made once
+# per folder by a small executable with the same flags as theirs (Qt Test defines the
+# folder's build directory, so one header cannot serve two folders). Most of a test's
+# compile time would otherwise go on those headers.
+function(tav_test_pch folder)
+  set(pch tav_test_pch_${folder})
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${pch}.cpp "int main() { return 0; }\n")
+  add_executable(${pch} ${CMAKE_CURRENT_BINARY_DIR}/${pch}.cpp)
+  target_link_libraries(${pch} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+  target_precompile_headers(${pch} PRIVATE <QtTest> <QtWidgets>)
+endfunction()
 
 # A Qt Test executable run by ctest, linking only the folders it uses.
 function(tav_add_test src folder)
@@ -51,7 +53,7 @@ function(tav_add_test src folder)
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE tavrenix_${folder} ${libs} Qt6::Test)
   if(NOT folder STREQUAL "sums")  # the sums' tests build without widgets
-    target_precompile_headers(${name} REUSE_FROM tav_test_pch)
+    target_precompile_headers(${name} REUSE_FROM tav_test_pch_${folder})
   endif()
   add_dependencies(${name} resources)
   add_test(NAME ${name} COMMAND ${name})
@@ -84,6 +86,9 @@ function(tav_folder)
   target_link_libraries(tavrenix_${folder} PUBLIC ${arg_LINKS})
   if(BUILD_TESTING)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
+    if(tests AND NOT folder STREQUAL "sums")
+      tav_test_pch(${folder})
+    endif()
     foreach(src ${tests})
       tav_add_test(${src} ${folder})
     endforeach()
