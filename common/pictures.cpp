@@ -44,8 +44,15 @@ QString resourceFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    const QDir exe(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {exe.filePath("resources"), exe.filePath("../share/tavrenix/resources")})
+    return resourceFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString installedResourcesFromBinDir() { return QStringLiteral(TAVRENIX_RESOURCES_FROM_BINDIR); }
+
+QString resourceFolderFor(const QString& exeFolder)
+{
+    const QDir exe(exeFolder);
+    for (const QString& candidate : {exe.filePath("resources"), exe.filePath(installedResourcesFromBinDir())})
         if (QDir(candidate).exists())
             return QDir(candidate).canonicalPath();
     return {};

@@ -21,9 +21,14 @@ enum class Pic {
 const QPixmap* picture(Pic which);
 QString pictureFileName(Pic which);
 
-// The folder the pictures are read from: resources/ beside the executable, or the
-// installed share/tavrenix/resources. Tests may point it elsewhere.
+// The folder the pictures are read from: resourceFolderFor() the executable's folder.
+// Tests may point it elsewhere.
 QString resourceFolder();
+// For a program in exeFolder: resources/ beside it (the build tree), else the data folder
+// it is installed with (share/tavrenix/resources); "" when neither exists.
+QString resourceFolderFor(const QString& exeFolder);
+// The installed data folder as seen from the installed program's folder.
+QString installedResourcesFromBinDir();
 void setResourceFolder(const QString& folder);
 // Forgets every loaded picture (tests only).
 void forgetPictures();

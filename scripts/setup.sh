@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root) and builds the given targets
-# (default: all) into build/. Sourced by run.sh (the program only) and test.sh (all).
+# Installs what the build needs (Debian 12, as root) and builds into build/.
+# Sourced by run.sh as "setup.sh program" (the program's packages; only the program is
+# built, without tests) and by test.sh as "setup.sh tests" (also the packages of the tests
+# and benchmarks; everything is built).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fontconfig fonts-urw-base35 fonts-dejavu-core
-          libbenchmark-dev poppler-utils)
+program_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fontconfig
+                  fonts-urw-base35 fonts-dejavu-core)
+test_packages=(libbenchmark-dev poppler-utils)
+
+case "${1:-}" in
+  program) packages=("${program_packages[@]}"); testing=OFF; target=tavrenix ;;
+  tests) packages=("${program_packages[@]}" "${test_packages[@]}"); testing=ON; target=all ;;
+  *) echo "usage: setup.sh program|tests" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -20,9 +30,6 @@ fi
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 sanitize=OFF
 [[ "${SANITIZE:-0}" == 1 ]] && sanitize=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" >/dev/null
-targets=()
-for target in "${@:-all}"; do
-  targets+=(--target "$target")
-done
-cmake --build build -j"$(nproc)" "${targets[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" \
+      -DBUILD_TESTING="$testing" >/dev/null
+cmake --build build -j"$(nproc)" --target "$target"

@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(Incol(3), Incol3());
     }
 
+    // Beside the executable in the build tree, else where the program is installed with
+    // its data (GNUInstallDirs, relative to the program's own folder).
+    void theFolderIsFoundInTheBuildTreeOrWhereInstalled()
+    {
+        const QString bin = dir.filePath("prefix/bin");
+        QVERIFY(QDir().mkpath(bin));
+        QCOMPARE(resourceFolderFor(bin), QString());  // neither: no folder, no crash
+
+        const QString installed = QDir::cleanPath(bin + "/" + installedResourcesFromBinDir());
+        QVERIFY(installed.startsWith(dir.filePath("prefix/")));
+        QVERIFY(installed.endsWith("/tavrenix/resources"));
+        QVERIFY(QDir().mkpath(installed));
+        QCOMPARE(resourceFolderFor(bin), QDir(installed).canonicalPath());
+
+        const QString beside = QDir(bin).filePath("resources");
+        QVERIFY(QDir().mkpath(beside));
+        QCOMPARE(resourceFolderFor(bin), QDir(beside).canonicalPath());
+    }
+
     void catalogueNamesEveryFileExactly()
     {
         QCOMPARE(pictureFileName(Pic::bomb), QString("Bomb"));
