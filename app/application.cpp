@@ -1,7 +1,7 @@
 #include "application.h"
 #include "menu_bar.h"
-#include "common/pictures.h"
 #include "window_links.h"
+#include "window_icon.h"
 #include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "common/report_layout.h"
@@ -158,8 +158,7 @@ int runProgram(int argc, char** argv)
     startupPhase("QApplication");
     QApplication::setApplicationName("Tavrenix");
     QApplication::setQuitOnLastWindowClosed(false);
-    if (const QPixmap* icon = TVXIcon())
-        QApplication::setWindowIcon(QIcon(*icon));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(windowIconImage())));
     startupPhase("window icon");
     int status = 0;
     try {

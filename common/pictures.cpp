@@ -30,6 +30,12 @@ std::array<std::unique_ptr<QPixmap>, int(Pic::Count)>& cache()
     return loaded;
 }
 
+std::array<std::unique_ptr<RunPicture>, int(Pic::Count)>& backdropCache()
+{
+    static std::array<std::unique_ptr<RunPicture>, int(Pic::Count)> loaded;
+    return loaded;
+}
+
 QString& folderOverride()
 {
     static QString folder;
@@ -64,6 +70,8 @@ void forgetPictures()
 {
     for (auto& slot : cache())
         slot.reset();
+    for (auto& slot : backdropCache())
+        slot.reset();
 }
 
 QImage readPictureFile(const QString& path)
@@ -81,17 +89,34 @@ QImage readPictureFile(const QString& path)
     return reader.read();
 }
 
+namespace {
+QImage readPicture(Pic which)
+{
+    const QString folder = resourceFolder();
+    return folder.isEmpty() ? QImage() : readPictureFile(QDir(folder).filePath(pictureFileName(which)));
+}
+} // namespace
+
 const QPixmap* picture(Pic which)
 {
     auto& slot = cache()[std::size_t(which)];
     if (!slot) {
-        const QString folder = resourceFolder();
-        if (folder.isEmpty())
-            return nullptr;
-        QImage image = readPictureFile(QDir(folder).filePath(pictureFileName(which)));
+        QImage image = readPicture(which);
         if (image.isNull())
             return nullptr;
         slot = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));  // no copy of the pixels
+    }
+    return slot.get();
+}
+
+const RunPicture* backdropPicture(Pic which)
+{
+    auto& slot = backdropCache()[std::size_t(which)];
+    if (!slot) {
+        const QImage image = readPicture(which);
+        if (image.isNull())
+            return nullptr;
+        slot = std::make_unique<RunPicture>(image);
     }
     return slot.get();
 }

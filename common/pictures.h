@@ -1,4 +1,5 @@
 #pragma once
+#include "qtlayer/run_picture.h"
 #include <QPixmap>
 #include <QString>
 
@@ -19,6 +20,9 @@ enum class Pic {
 };
 
 const QPixmap* picture(Pic which);
+// The same picture kept as runs of one colour, for a window's backdrop: far less memory
+// than its pixels for the large flat pictures. Kept and retried like picture().
+const RunPicture* backdropPicture(Pic which);
 QString pictureFileName(Pic which);
 
 // The folder the pictures are read from: resourceFolderFor() the executable's folder.

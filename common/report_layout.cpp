@@ -3,7 +3,7 @@
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -45,18 +45,20 @@ QPageLayout& KeptPageSetup()
     return kept;
 }
 
-std::unique_ptr<QPrinter> OpenReportPrinter() { return runPrintDialog(KeptPageSetup()); }
+std::unique_ptr<QPagedPaintDevice> OpenReportPrinter() { return runPrintDialog(KeptPageSetup()); }
 
-ReportLayout::ReportLayout(QPrinter& printer) : printer_(printer)
+ReportLayout::ReportLayout(QPagedPaintDevice& printer) : printer_(printer)
 {
     // The whole sheet is the page, whatever margins the setup carries; positions are
     // taken from the paper's edge.
-    printer_.setFullPage(true);
+    QPageLayout fullPage = printer_.pageLayout();
+    fullPage.setMode(QPageLayout::FullPageMode);
+    printer_.setPageLayout(fullPage);
     const QRectF paper = printer_.pageLayout().fullRect(QPageLayout::Point);
     width_ = paper.width();
     height_ = paper.height();
     painter_.begin(&printer_);
-    const double scale = printer_.resolution() / 72.0;
+    const double scale = printer_.logicalDpiX() / 72.0;
     painter_.scale(scale, scale);
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace tav {
 
@@ -40,7 +40,7 @@ ReportColumns MeasureReportColumns(int lastSum);
 QPageLayout& KeptPageSetup();
 
 // The print dialog for a report, on the kept page setup; nullptr when cancelled.
-std::unique_ptr<QPrinter> OpenReportPrinter();
+std::unique_ptr<QPagedPaintDevice> OpenReportPrinter();
 
 class ReportLayout {
 public:
@@ -51,7 +51,7 @@ public:
 
     // Paints on a printer as it came back from its dialog: the paper size and
     // orientation chosen there are the page. The print job ends with the layout.
-    explicit ReportLayout(QPrinter& printer);
+    explicit ReportLayout(QPagedPaintDevice& printer);
     ~ReportLayout();
 
     double width() const { return width_; }
@@ -71,7 +71,7 @@ private:
     void continuationHeader();
     void draw(const QFont& font, const QString& text, double x, double y, double wrapWidth = 0);
 
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     QPainter painter_;
     double width_ = 0, height_ = 0;
     int y_ = FirstRowY;

@@ -1,7 +1,7 @@
 #include "match_report.h"
 #include "common/number_text.h"
 #include "sums/module1.h"
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace tav {
 
@@ -31,7 +31,7 @@ QString MatchResultLine(const Window2::Player& p)
 bool PrintMatchReport(const Window2::Player& p1, const Window2::Player& p2, const QString& winnerLine)
 {
     SharedState& st = Module1;
-    const std::unique_ptr<QPrinter> printer = OpenReportPrinter();
+    const std::unique_ptr<QPagedPaintDevice> printer = OpenReportPrinter();
     if (!printer)
         return false;
 

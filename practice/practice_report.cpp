@@ -1,7 +1,7 @@
 #include "practice_report.h"
 #include "common/number_text.h"
 #include "sums/module1.h"
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <cmath>
 
 namespace tav {
@@ -51,7 +51,7 @@ bool PrintPracticeReport(const PracticeReportForm& form)
 {
     SharedState& st = Module1;
     ComputeAverageTime();
-    const std::unique_ptr<QPrinter> printer = OpenReportPrinter();
+    const std::unique_ptr<QPagedPaintDevice> printer = OpenReportPrinter();
     if (!printer)
         return false;
 

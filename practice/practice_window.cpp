@@ -35,7 +35,7 @@ Window1::Hooks& Window1::hooks()
 void Window1::buildControls()
 {
     startupPhase("practice window made");
-    setBackdrop(TVXBack2());
+    setBackdrop(backdropPicture(Pic::TVXBack2));
     startupPhase("backdrop picture");
     // Rows in creation order: later controls lie above earlier ones. The tab stops follow
     // the rows.

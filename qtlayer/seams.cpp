@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QDir>
+#include <QLibrary>
+#include <QPagedPaintDevice>
 
 namespace tav {
 
@@ -57,29 +57,49 @@ void openUrl(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
+namespace {
+// An entry point of the print module (qtlayer/print_module), which is loaded the first time
+// a dialog is asked for and stays loaded; nullptr when it cannot be loaded.
+QFunctionPointer printModuleEntry(const char* name)
+{
+    static QLibrary* module = [] {
+        const QDir exe(QCoreApplication::applicationDirPath());
+        QStringList errors;
+        for (const QString& path : {exe.filePath("tavrenix_print"), exe.filePath(QStringLiteral(TAVRENIX_PRINT_MODULE_FROM_BINDIR "/tavrenix_print"))}) {
+            auto* library = new QLibrary(path);
+            if (library->load())
+                return library;
+            errors << library->errorString();
+            delete library;
+        }
+        qWarning("Tavrenix: no printing, the print module did not load: %s", qPrintable(errors.join("; ")));
+        return static_cast<QLibrary*>(nullptr);
+    }();
+    return module ? module->resolve(name) : nullptr;
+}
+} // namespace
+
+bool printDialogsAvailable()
+{
+    return printModuleEntry("tavrenixPageSetupDialog") && printModuleEntry("tavrenixPrintDialog");
+}
+
 bool runPageSetupDialog(QPageLayout& layout)
 {
     if (seams().pageSetupDialog)
         return seams().pageSetupDialog(layout);
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    layout = printer.pageLayout();
-    return true;
+    using Dialog = bool (*)(QPageLayout*);
+    const auto dialog = reinterpret_cast<Dialog>(printModuleEntry("tavrenixPageSetupDialog"));
+    return dialog && dialog(&layout);
 }
 
-std::unique_ptr<QPrinter> runPrintDialog(const QPageLayout& layout)
+std::unique_ptr<QPagedPaintDevice> runPrintDialog(const QPageLayout& layout)
 {
     if (seams().printDialog)
         return seams().printDialog(layout);
-    auto printer = std::make_unique<QPrinter>();
-    if (layout.isValid())
-        printer->setPageLayout(layout);
-    QPrintDialog dialog(printer.get());
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
+    using Dialog = QPagedPaintDevice* (*)(const QPageLayout*);
+    const auto dialog = reinterpret_cast<Dialog>(printModuleEntry("tavrenixPrintDialog"));
+    return std::unique_ptr<QPagedPaintDevice>(dialog ? dialog(&layout) : nullptr);
 }
 
 } // namespace tav

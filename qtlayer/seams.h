@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace tav {
 
@@ -20,7 +20,7 @@ struct Seams {
     std::function<void(const QUrl&)> openUrl;
     std::function<bool(QPageLayout&)> pageSetupDialog;  // true when confirmed
     // Returns a printer ready to paint on, or nullptr when the user cancels.
-    std::function<std::unique_ptr<QPrinter>(const QPageLayout&)> printDialog;
+    std::function<std::unique_ptr<QPagedPaintDevice>(const QPageLayout&)> printDialog;
 };
 
 Seams& seams();
@@ -33,6 +33,10 @@ QString todayShortDate();
 QStringList installedFonts();
 void openUrl(const QUrl& url);
 bool runPageSetupDialog(QPageLayout& layout);
-std::unique_ptr<QPrinter> runPrintDialog(const QPageLayout& layout);
+// The real dialogs come from the print module, loaded on first use; without it they
+// warn and act as if cancelled.
+std::unique_ptr<QPagedPaintDevice> runPrintDialog(const QPageLayout& layout);
+// Whether the print module loads and has both dialogs (without opening either).
+bool printDialogsAvailable();
 
 } // namespace tav

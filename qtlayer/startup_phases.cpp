@@ -70,6 +70,18 @@ private:
     bool seen_ = false;
 };
 
+// The resident set, from /proc/self/statm (in pages), or -1.
+long residentKb()
+{
+    long pages = 0, resident = -1;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = -1;
+        std::fclose(f);
+    }
+    return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 } // namespace
 
 bool startupPhasesLogged() { return phaseClock().on; }
@@ -80,7 +92,8 @@ void startupPhase(const char* name)
     if (!c.on)
         return;
     const double now = nowMs(CLOCK_BOOTTIME);
-    std::fprintf(stderr, "tavrenix start-up: %-28s at %7.1f ms  (+%6.1f ms)\n", name, now - c.start, now - c.last);
+    std::fprintf(stderr, "tavrenix start-up: %-28s at %7.1f ms  (+%6.1f ms)  resident %6ld kB\n", name,
+                 now - c.start, now - c.last, residentKb());
     c.last = now;
 }
 

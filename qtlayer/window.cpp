@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -47,13 +48,13 @@ class Surface : public QWidget {
 public:
     Surface(AppWindow* owner, const QColor& background) : QWidget(owner), owner_(owner), background_(background) {}
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
         if (background_.isValid())
             p.fillRect(rect(), background_);
-        if (owner_->backdrop_ && !owner_->backdrop_->isNull())
-            p.drawPixmap(0, 0, *owner_->backdrop_);
+        if (owner_->backdrop_)
+            owner_->backdrop_->draw(p, e->rect());
     }
 private:
     AppWindow* owner_;
@@ -101,7 +102,7 @@ void AppWindow::missingControl(const QString& name, int index) const
                                .toStdString());
 }
 
-void AppWindow::setBackdrop(const QPixmap* picture)
+void AppWindow::setBackdrop(const RunPicture* picture)
 {
     backdrop_ = picture;
     surface_->update();

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls.h"
+#include "run_picture.h"
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -28,7 +29,7 @@ public:
     // The area the controls sit on; their coordinates are window coordinates below the menu bar.
     QWidget* surface() const { return surface_; }
 
-    void setBackdrop(const QPixmap* picture);
+    void setBackdrop(const RunPicture* picture);
 
     // Controls by name (and by name and index for control arrays), within this window only.
     template <class T = QWidget>
@@ -88,7 +89,7 @@ private:
     Kind kind_;
     QWidget* surface_;
     QMenuBar* menuBar_ = nullptr;
-    const QPixmap* backdrop_ = nullptr;
+    const RunPicture* backdrop_ = nullptr;
     QList<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
     bool closed_ = false;

@@ -141,6 +141,16 @@ private slots:
         QVERIFY2(p, "missing or unreadable");
         QCOMPARE(p->size(), size);
     }
+
+    // The practice window paints its backdrop from runs; they must give the pixmap's pixels.
+    void theBackdropRunsHoldThePicturesPixels()
+    {
+        setResourceFolder({});
+        const RunPicture* runs = backdropPicture(Pic::TVXBack2);
+        QVERIFY(runs && TVXBack2());
+        QCOMPARE(runs->toImage(), TVXBack2()->toImage());
+        QCOMPARE(backdropPicture(Pic::TVXBack2), runs);
+    }
 };
 
 QTEST_MAIN(TestPictures)

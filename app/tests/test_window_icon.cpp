@@ -1,0 +1,20 @@
+#include "app/window_icon.h"
+#include "common/pictures.h"
+#include <QtTest>
+
+using namespace tav;
+
+// The window icon is built into the program; it must be the picture the file holds.
+class TestWindowIcon : public QObject {
+    Q_OBJECT
+private slots:
+    void theBuiltInIconIsThePictureOfItsFile()
+    {
+        const QPixmap* file = TVXIcon();
+        QVERIFY(file);
+        QCOMPARE(QPixmap::fromImage(windowIconImage()).toImage(), file->toImage());
+    }
+};
+
+QTEST_MAIN(TestWindowIcon)
+#include "test_window_icon.moc"
