@@ -34,18 +34,6 @@ function(tav_used_libraries src out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# The tests with widgets share a precompiled header of Qt Test and Qt Widgets, made once
-# per folder by a small executable with the same flags as theirs (Qt Test defines the
-# folder's build directory, so one header cannot serve two folders). Most of a test's
-# compile time would otherwise go on those headers.
-function(tav_test_pch folder)
-  set(pch tav_test_pch_${folder})
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${pch}.cpp "int main() { return 0; }\n")
-  add_executable(${pch} ${CMAKE_CURRENT_BINARY_DIR}/${pch}.cpp)
-  target_link_libraries(${pch} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
-  target_precompile_headers(${pch} PRIVATE <QtTest> <QtWidgets>)
-endfunction()
-
 # A Qt Test executable run by ctest, linking only the folders it uses.
 function(tav_add_test src folder)
   get_filename_component(name ${src} NAME_WE)
@@ -53,9 +41,6 @@ function(tav_add_test src folder)
   add_executable(${name} ${src})
   # Tests print to PDF through Qt Print Support directly; the program loads it as a module.
   target_link_libraries(${name} PRIVATE tavrenix_${folder} ${libs} Qt6::Test Qt6::PrintSupport)
-  if(NOT folder STREQUAL "sums")  # the sums' tests build without widgets
-    target_precompile_headers(${name} REUSE_FROM tav_test_pch_${folder})
-  endif()
   add_dependencies(${name} resources tavrenix_print)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -87,9 +72,6 @@ function(tav_folder)
   target_link_libraries(tavrenix_${folder} PUBLIC ${arg_LINKS})
   if(BUILD_TESTING)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
-    if(tests AND NOT folder STREQUAL "sums")
-      tav_test_pch(${folder})
-    endif()
     foreach(src ${tests})
       tav_add_test(${src} ${folder})
     endforeach()
