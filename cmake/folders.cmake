@@ -34,16 +34,29 @@ function(tav_used_libraries src out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# A Qt Test executable run by ctest, linking only the folders it uses.
-function(tav_add_test src folder)
-  get_filename_component(name ${src} NAME_WE)
-  tav_used_libraries(${src} libs)
-  add_executable(${name} ${src})
+# The tests of a folder: one executable built from all its tests/test_*.cpp, which share
+# one compile of the Qt Test headers (a unity build) and one link. Each test file is still
+# its own ctest entry, named after the file, and runs alone in its own process (see
+# testing/test_main.h).
+function(tav_add_tests folder)
+  set(name tests_${folder})
+  set(libs)
+  foreach(src ${ARGN})
+    tav_used_libraries(${src} used)
+    list(APPEND libs ${used})
+  endforeach()
+  list(REMOVE_DUPLICATES libs)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   # Tests print to PDF through Qt Print Support directly; the program loads it as a module.
-  target_link_libraries(${name} PRIVATE tavrenix_${folder} ${libs} Qt6::Test Qt6::PrintSupport)
+  target_link_libraries(${name} PRIVATE tavrenix_${folder} ${libs} tavrenix_test_main
+                        Qt6::PrintSupport)
   add_dependencies(${name} resources tavrenix_print)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  foreach(src ${ARGN})
+    get_filename_component(test ${src} NAME_WE)
+    add_test(NAME ${test} COMMAND ${name} ${test})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
 endfunction()
 
 # A Google Benchmark executable (extra link libraries after the source, e.g. the offscreen
@@ -60,7 +73,7 @@ function(tav_add_bench src)
 endfunction()
 
 # A folder: a static library of its sources that links the folders below it (LINKS), and
-# with BUILD_TESTING one test executable for each tests/test_*.cpp, and the benchmarks
+# with BUILD_TESTING the executable of its tests/test_*.cpp, and the benchmarks
 # of bench/ for a folder that has them (BENCHMARKS).
 function(tav_folder)
   cmake_parse_arguments(PARSE_ARGV 0 arg "BENCHMARKS" "" "LINKS")
@@ -68,13 +81,15 @@ function(tav_folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(tavrenix_${folder} STATIC ${sources})
+  # Compiled a few files at a time (a unity build): the Qt headers are read once per batch.
+  set_target_properties(tavrenix_${folder} PROPERTIES UNITY_BUILD ON)
   target_include_directories(tavrenix_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tavrenix_${folder} PUBLIC ${arg_LINKS})
   if(BUILD_TESTING)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
-    foreach(src ${tests})
-      tav_add_test(${src} ${folder})
-    endforeach()
+    if(tests)
+      tav_add_tests(${folder} ${tests})
+    endif()
     if(arg_BENCHMARKS)
       add_subdirectory(bench)
     endif()

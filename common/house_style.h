@@ -11,4 +11,7 @@ inline const QColor HouseBlue{24, 34, 205};
 inline const FontSpec ButtonFont{"System", 12};
 inline const FontSpec SmallButtonFont{"System", 10};
 
+// The running text of the program help and the information window.
+inline const FontSpec HelpTextFont{"Helvetica", 12};
+
 } // namespace tav

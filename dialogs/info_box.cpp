@@ -10,7 +10,6 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const FontSpec Helvetica12{"Helvetica", 12};
 
 } // namespace
 
@@ -29,28 +28,28 @@ void InfoBox::buildControls()
          .text = "This program facilitates the learning, revision and practice in the solution of sums involving "
                  "positive and negative integers.\n\nTYPE OF SUMS:\n"
                  "1. Red      - Limited to sums on addition and subtraction of integers.",
-         .font = Helvetica12},
+         .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText4", .x = 29, .y = 126, .w = 404, .h = 29,
-         .text = "2. Yellow - Limited to sums on multiplication and division of integers.\n", .font = Helvetica12},
+         .text = "2. Yellow - Limited to sums on multiplication and division of integers.\n", .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText5", .x = 29, .y = 152, .w = 530, .h = 45,
          .text = "3. Green  - Miscellaneous examples involving all four functions, including use of brackets.",
-         .font = Helvetica12},
+         .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText6", .x = 29, .y = 330, .w = 530, .h = 44,
          .text = "REPORT:\nAfter practising,  click \"Print Report\" to print a copy of the report. (Make sure the "
                  "printer is on before doing this.) You can also print from the File Menu.",
-         .font = Helvetica12},
+         .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText7", .x = 29, .y = 378, .w = 530, .h = 27,
-         .text = "To save a copy, click \"Print Report\", then select \"Save as PDF...\".", .font = Helvetica12},
+         .text = "To save a copy, click \"Print Report\", then select \"Save as PDF...\".", .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText8", .x = 29, .y = 191, .w = 530, .h = 47,
          .text = "LESSONS:\nTo learn the various methods, click on the \"Teach Me\" button before you click "
                  "\"Practise Now\".",
-         .font = Helvetica12},
+         .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText9", .x = 29, .y = 233, .w = 530, .h = 35,
          .text = "SMART HELP:\nClick the \"Help Me\" button if you need help in doing the sum presented.",
-         .font = Helvetica12},
+         .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText10", .x = 29, .y = 276, .w = 530, .h = 52,
          .text = "SCORE:\nCorrect answer:  10 marks (9 marks if you used Help.)\nWrong answer:    0",
-         .font = Helvetica12},
+         .font = HelpTextFont},
     });
     connect(control<QAbstractButton>("PushButton1"), &QAbstractButton::clicked, this, &InfoBox::PushButton1_Action);
     centreOnScreen(this);

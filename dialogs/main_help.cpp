@@ -12,7 +12,7 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const FontSpec Helvetica12{"Helvetica", 12};
+
 // The long texts are set out line by line against the buttons and pictures beside them,
 // which line up with 12 px a line.
 constexpr int HelpPitch = 12;
@@ -40,9 +40,9 @@ void MainHelp::buildControls()
                                          .text = "Tutorial\nPractice\nHelp\nAwards\nSupport", .font = ButtonFont});
     addPageControls(this, panel, 2, {
         {.kind = K::StaticText, .name = "StaticText1", .x = 36, .y = 50, .w = 520, .h = 355,
-         .text = help_texts::practice, .font = Helvetica12, .linePitch = HelpPitch},
+         .text = help_texts::practice, .font = HelpTextFont, .linePitch = HelpPitch},
         {.kind = K::StaticText, .name = "StaticText4", .x = 209, .y = 127, .w = 316, .h = 125,
-         .text = "(No option has been selected.)", .font = Helvetica12, .color = QColor(0, 64, 128)},
+         .text = "(No option has been selected.)", .font = HelpTextFont, .color = QColor(0, 64, 128)},
         {.kind = K::Button, .name = "StartButton", .x = 240, .y = 332, .w = 98, .h = 20, .text = "Practise Now",
          .font = ButtonFont, .tip = DummyTip, .isDefault = true},
         {.kind = K::Canvas, .name = "Canvas1", .x = 64, .y = 140, .w = 120, .h = 91},
@@ -52,7 +52,7 @@ void MainHelp::buildControls()
         {.kind = K::StaticText, .name = "StaticText5", .x = 68, .y = 119, .w = 98, .h = 21, .text = "SELECT TYPE:",
          .font = {"Helvetica", 12, true}},
         {.kind = K::StaticText, .name = "StaticText3", .x = 37, .y = 234, .w = 168, .h = 20,
-         .font = Helvetica12, .color = QColor(0, 0, 255), .align = Qt::AlignHCenter},
+         .font = HelpTextFont, .color = QColor(0, 0, 255), .align = Qt::AlignHCenter},
         {.kind = K::Button, .name = "PushButton3", .x = 73, .y = 332, .w = 89, .h = 20, .text = "2 Players",
          .font = ButtonFont,
          .tip = "This button is for illustration only. Click the button on the main window if 2 persons are "
@@ -62,27 +62,27 @@ void MainHelp::buildControls()
     });
     addPageControls(this, panel, 1, {
         {.kind = K::StaticText, .name = "StaticText2", .x = 35, .y = 50, .w = 500, .h = 322,
-         .text = help_texts::tutorial, .font = Helvetica12, .linePitch = HelpPitch},
+         .text = help_texts::tutorial, .font = HelpTextFont, .linePitch = HelpPitch},
         {.kind = K::StaticText, .name = "StaticText93", .x = 57, .y = 181, .w = 468, .h = 118,
-         .text = help_texts::tutorialSummary, .font = Helvetica12, .color = QColor(0, 0, 128)},
+         .text = help_texts::tutorialSummary, .font = HelpTextFont, .color = QColor(0, 0, 128)},
         {.kind = K::Button, .name = "PushButton2", .x = 121, .y = 144, .w = 76, .h = 20, .text = "Teach Me",
          .font = ButtonFont, .tip = DummyTip},
     });
     addPageControls(this, panel, 3, {
         {.kind = K::StaticText, .name = "StaticText11", .x = 36, .y = 50, .w = 500, .h = 330,
-         .text = help_texts::help, .font = Helvetica12, .linePitch = HelpPitch},
+         .text = help_texts::help, .font = HelpTextFont, .linePitch = HelpPitch},
         {.kind = K::Button, .name = "HelpButton", .x = 116, .y = 102, .w = 76, .h = 20, .text = "Help Me",
          .font = ButtonFont, .tip = DummyTip},
     });
     addPageControls(this, panel, 5, {
         {.kind = K::StaticText, .name = "StaticText12", .x = 36, .y = 50, .w = 500, .h = 330,
-         .text = help_texts::support, .font = Helvetica12},
+         .text = help_texts::support, .font = HelpTextFont},
     });
     addPageControls(this, panel, 4, {
         {.kind = K::StaticText, .name = "StaticText52", .x = 45, .y = 55, .w = 498, .h = 37,
-         .text = help_texts::awardsIntro, .font = Helvetica12},
+         .text = help_texts::awardsIntro, .font = HelpTextFont},
         {.kind = K::StaticText, .name = "StaticText53", .x = 75, .y = 103, .w = 346, .h = 280,
-         .text = help_texts::awardRules, .font = Helvetica12, .linePitch = HelpPitch},
+         .text = help_texts::awardRules, .font = HelpTextFont, .linePitch = HelpPitch},
         {.kind = K::ImageWell, .name = "Image10", .x = 438, .y = 103, .w = 32, .h = 32},
         {.kind = K::ImageWell, .name = "Image20", .x = 438, .y = 159, .w = 32, .h = 32},
         {.kind = K::ImageWell, .name = "Image30", .x = 438, .y = 210, .w = 32, .h = 32},

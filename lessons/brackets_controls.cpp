@@ -1,4 +1,5 @@
 #include "brackets.h"
+#include "lesson_style.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 
@@ -6,14 +7,6 @@ namespace tav {
 
 namespace {
 using K = ControlKind;
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor BoxFill(0xE5, 0xFF, 0xFB);
-const QColor BoxBorder(0x32, 0x32, 0x3D);
-const FontSpec Bold14{"Helvetica", 14, true};
-const FontSpec Bold16{"Helvetica", 16, true};
-const FontSpec Bold18{"Helvetica", 18, true};
-const FontSpec Plain14{"Helvetica", 14};
 } // namespace
 
 // The rules box, the examples and the practice box, in the order the lesson creates them;
@@ -22,8 +15,8 @@ const FontSpec Plain14{"Helvetica", 14};
 void Revision4::addLessonControls()
 {
     addControls(this, {
-        {.kind = K::Rectangle, .name = "Rectangle3", .x = -1, .y = 61, .w = 682, .h = 200, .color = BoxBorder,
-         .fill = BoxFill, .lowerBorder = Black},
+        {.kind = K::Rectangle, .name = "Rectangle3", .x = -1, .y = 61, .w = 682, .h = 200, .color = PanelBorder,
+         .fill = PanelFill, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText12", .x = 31, .y = 67, .w = 239, .h = 25,
          .text = "1.    +(4)   = +(+4)   = +4 = 4", .font = Bold16, .color = Black},
         {.kind = K::StaticText, .name = "StaticText2", .x = 31, .y = 114, .w = 170, .h = 25,
@@ -55,8 +48,8 @@ void Revision4::addLessonControls()
         {.kind = K::StaticText, .name = "StaticText26", .x = 18, .y = 234, .w = 568, .h = 21,
          .text = "[Two similar signs will result in positive (+); two different signs will result in negative (-).]",
          .font = Plain14, .color = HouseBlue, .visible = false},
-        {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 400, .w = 682, .h = 65, .color = BoxBorder,
-         .fill = BoxFill, .visible = false, .lowerBorder = Black},
+        {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 400, .w = 682, .h = 65, .color = PanelBorder,
+         .fill = PanelFill, .visible = false, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText19", .x = 23, .y = 402, .w = 101, .h = 23, .text = "Practice",
          .font = {"Helvetica", 18, true, false, true}, .color = Black, .visible = false},
         {.kind = K::Rectangle, .name = "Rectangle1", .x = 155, .y = 427, .w = 262, .h = 26, .color = Black,

@@ -1,6 +1,7 @@
 // The explosion lesson's controls, in the order they are made (later ones draw on top).
 // The navigation row comes from the lesson frame.
 #include "explosions.h"
+#include "lesson_style.h"
 #include "common/house_style.h"
 #include "qtlayer/control_table.h"
 
@@ -9,18 +10,6 @@ namespace tav {
 namespace {
 
 using K = ControlKind;
-const QColor Black(0, 0, 0);
-const QColor Red(0xF6, 0x3F, 0x1B);   // losses
-const QColor BandFill(0xE5, 0xFF, 0xFB);
-const QColor BandTopLeft(0x32, 0x32, 0x3D);
-const QColor White(0xFF, 0xFF, 0xFF);
-const FontSpec Bold14{"Helvetica", 14, true};
-const FontSpec Bold16{"Helvetica", 16, true};
-const FontSpec Bold18{"Helvetica", 18, true};
-const FontSpec Bold14Underlined{"Helvetica", 14, true, false, true};
-const FontSpec Bold18Underlined{"Helvetica", 18, true, false, true};
-const FontSpec Plain14{"Helvetica", 14};
-const FontSpec Plain16{"Helvetica", 16};
 constexpr auto Left = Qt::AlignLeft;
 constexpr auto Right = Qt::AlignRight;
 constexpr auto Centre = Qt::AlignHCenter;
@@ -31,8 +20,8 @@ void Revision3::buildControlTable()
 {
     addControls(this, {
         // The summary box of Example 4.
-        {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 307, .w = 682, .h = 95, .color = BandTopLeft,
-         .fill = BandFill, .visible = false, .lowerBorder = Black},
+        {.kind = K::Rectangle, .name = "Rectangle2", .x = -1, .y = 307, .w = 682, .h = 95, .color = PanelBorder,
+         .fill = PanelFill, .visible = false, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText103", .x = 18, .y = 315, .w = 652, .h = 34,
          .text = "Always decide whether the answer is positive or negative before calculating its numerical value. "
                  "Its numerical value is the difference between the numbers.",
@@ -49,8 +38,8 @@ void Revision3::buildControlTable()
          .text = "[Difference:  11 - 7 = 4]", .font = Plain14, .color = HouseBlue, .visible = false},
 
         // Example 3, in its band.
-        {.kind = K::Rectangle, .name = "Rectangle1", .x = -1, .y = 25, .w = 682, .h = 137, .color = BandTopLeft,
-         .fill = BandFill, .lowerBorder = Black},
+        {.kind = K::Rectangle, .name = "Rectangle1", .x = -1, .y = 25, .w = 682, .h = 137, .color = PanelBorder,
+         .fill = PanelFill, .lowerBorder = Black},
         {.kind = K::StaticText, .name = "StaticText17", .x = 11, .y = 25, .w = 86, .h = 23, .text = "Example 3",
          .font = Bold14Underlined, .color = Black},
         {.kind = K::StaticText, .name = "StaticText12", .x = 205, .y = 56, .w = 33, .h = 25, .text = "+4",
@@ -68,11 +57,11 @@ void Revision3::buildControlTable()
         {.kind = K::StaticText, .name = "StaticText49", .x = 333, .y = 65, .w = 150, .h = 23,
          .text = "Then -6 will be a", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText50", .x = 463, .y = 65, .w = 116, .h = 21, .text = "Loss of 6.",
-         .font = Bold16, .color = Red, .visible = false},
+         .font = Bold16, .color = LossRed, .visible = false},
         {.kind = K::StaticText, .name = "StaticText51", .x = 333, .y = 89, .w = 30, .h = 15, .text = "A ",
          .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText52", .x = 528, .y = 89, .w = 90, .h = 21, .text = "Loss of 6",
-         .font = Bold16, .color = Red, .visible = false},
+         .font = Bold16, .color = LossRed, .visible = false},
         {.kind = K::StaticText, .name = "StaticText53", .x = 350, .y = 89, .w = 116, .h = 21, .text = "Gain of 4",
          .font = Bold16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText54", .x = 424, .y = 89, .w = 116, .h = 21,
@@ -80,7 +69,7 @@ void Revision3::buildControlTable()
         {.kind = K::StaticText, .name = "StaticText55", .x = 333, .y = 107, .w = 114, .h = 18,
          .text = "will result in a", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText56", .x = 443, .y = 107, .w = 188, .h = 21,
-         .text = "Loss of 2, that is -2.", .font = Bold16, .color = Red, .visible = false},
+         .text = "Loss of 2, that is -2.", .font = Bold16, .color = LossRed, .visible = false},
         {.kind = K::StaticText, .name = "StaticText113", .x = 333, .y = 131, .w = 287, .h = 30,
          .text = "+4 - 6 = -2  is the same as  4 - 6 = -2\r" + QString(37, ' ') + "or  -6 + 4 = -2.",
          .font = Plain14, .color = Black, .visible = false},
@@ -111,7 +100,7 @@ void Revision3::buildControlTable()
         {.kind = K::StaticText, .name = "StaticText93", .x = 333, .y = 185, .w = 152, .h = 21,
          .text = "Think of -2 as a", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText94", .x = 455, .y = 185, .w = 116, .h = 21, .text = "Loss of 2.",
-         .font = Bold16, .color = Red, .visible = false},
+         .font = Bold16, .color = LossRed, .visible = false},
         {.kind = K::StaticText, .name = "StaticText95", .x = 333, .y = 203, .w = 150, .h = 23,
          .text = "Then +5 will be a", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText96", .x = 464, .y = 203, .w = 116, .h = 21, .text = "Gain of 5.",
@@ -121,7 +110,7 @@ void Revision3::buildControlTable()
         {.kind = K::StaticText, .name = "StaticText98", .x = 531, .y = 227, .w = 90, .h = 21, .text = "Gain of 5",
          .font = Bold16, .color = HouseBlue, .visible = false},
         {.kind = K::StaticText, .name = "StaticText99", .x = 349, .y = 227, .w = 116, .h = 21, .text = "Loss of 2",
-         .font = Bold16, .color = Red, .visible = false},
+         .font = Bold16, .color = LossRed, .visible = false},
         {.kind = K::StaticText, .name = "StaticText100", .x = 425, .y = 227, .w = 116, .h = 21,
          .text = "followed by a ", .font = Bold16, .color = Black, .visible = false},
         {.kind = K::StaticText, .name = "StaticText101", .x = 333, .y = 247, .w = 114, .h = 18,

@@ -1,4 +1,5 @@
 #include "signs.h"
+#include "lesson_style.h"
 #include "lesson_row_settings.h"
 #include "lesson_steps.h"
 #include "common/house_style.h"
@@ -8,12 +9,6 @@ namespace tav {
 
 namespace {
 
-const QColor Black("#000000");
-const QColor White("#FFFFFF");
-const FontSpec Bold16{"Helvetica", 16, true};
-const FontSpec Bold16Underlined{"Helvetica", 16, true, false, true};
-const FontSpec Bold14{"Helvetica", 14, true};
-const FontSpec Plain14{"Helvetica", 14};
 constexpr Qt::Alignment Centre = Qt::AlignHCenter;
 
 // The rules exactly as the pupil reads them; the runs of blanks line the signs up.

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-program_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fontconfig
+program_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libfontconfig-dev fontconfig
                   fonts-urw-base35 fonts-dejavu-core)
 test_packages=(libbenchmark-dev poppler-utils)
 
@@ -30,6 +30,11 @@ fi
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 sanitize=OFF
 [[ "${SANITIZE:-0}" == 1 ]] && sanitize=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" \
+# Ninja compiles every target's sources as soon as their generated headers exist, rather
+# than target by target. A build folder that another generator made is set up afresh.
+if [[ -f build/CMakeCache.txt ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
+  rm -rf build/CMakeCache.txt build/CMakeFiles
+fi
+cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" \
       -DBUILD_TESTING="$testing" >/dev/null
 cmake --build build -j"$(nproc)" --target "$target"

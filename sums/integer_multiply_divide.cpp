@@ -16,7 +16,7 @@ constexpr RungSpans DivisionSpans{
     {{30, 20}, {20, 15}, {15, 8}, {15, 8}, {12, 3}},
     {{10, 5}, {10, 5}, {7, 5}, {7, 5}, {8, 2}}};
 // The easy generator: one pair for its product and its division.
-constexpr RungSpans EasySpans{
+constexpr RungSpans EasyFactorSpans{
     {{30, 20}, {20, 15}, {12, 8}, {12, 8}, {11, 1}},
     {{10, 3}, {10, 3}, {9, 3}, {7, 3}, {8, 2}}};
 
@@ -96,10 +96,10 @@ void EasyMultiply_Divide()
 {
     const int rung = CurrentRung();
     if (Rnd() < 0.5) {
-        const Product p = signedProduct(EasySpans.firstOn(rung), EasySpans.secondOn(rung));
+        const Product p = signedProduct(EasyFactorSpans.firstOn(rung), EasyFactorSpans.secondOn(rung));
         StoreIntegerSum(p.text, p.a * p.b, 3);
     } else {
-        const Division v = exactDivision(EasySpans.firstOn(rung), EasySpans.secondOn(rung));
+        const Division v = exactDivision(EasyFactorSpans.firstOn(rung), EasyFactorSpans.secondOn(rung));
         StoreIntegerSum(v.text, v.r, 4);
     }
 }

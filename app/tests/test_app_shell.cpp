@@ -9,12 +9,12 @@
 #include "common/report_layout.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
+#include "testing/test_main.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QtTest>
 
 using namespace tav;
 
@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppShell)
+TAVRENIX_TEST_MAIN(TestAppShell)
 #include "test_app_shell.moc"

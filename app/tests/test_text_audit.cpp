@@ -12,8 +12,8 @@
 #include "qtlayer/window.h"
 #include "sums/module1.h"
 #include "sums/random.h"
+#include "testing/test_main.h"
 #include <QApplication>
-#include <QtTest>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -377,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextAudit)
+TAVRENIX_TEST_MAIN(TestTextAudit)
 #include "test_text_audit.moc"

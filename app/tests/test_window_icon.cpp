@@ -1,6 +1,6 @@
 #include "app/window_icon.h"
 #include "common/pictures.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -16,5 +16,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowIcon)
+TAVRENIX_TEST_MAIN(TestWindowIcon)
 #include "test_window_icon.moc"

@@ -1,7 +1,7 @@
 // The answer rule and the verdict texts shared by the practice and match windows.
 #include "common/answer_check.h"
 #include "common/verdicts.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnswerRulesTest)
+TAVRENIX_TEST_MAIN(AnswerRulesTest)
 #include "test_answer_rules.moc"

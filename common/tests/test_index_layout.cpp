@@ -2,10 +2,10 @@
 #include "common/index_layout.h"
 #include "common/sum_drawing.h"
 #include "sums/module1.h"
+#include "testing/test_main.h"
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
 
 using namespace tav;
 
@@ -113,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IndexLayoutTest)
+TAVRENIX_TEST_MAIN(IndexLayoutTest)
 #include "test_index_layout.moc"

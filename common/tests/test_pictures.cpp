@@ -1,9 +1,9 @@
 #include "common/pictures.h"
+#include "testing/test_main.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtTest>
 
 using namespace tav;
 
@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictures)
+TAVRENIX_TEST_MAIN(TestPictures)
 #include "test_pictures.moc"

@@ -3,7 +3,7 @@
 #include "dialogs/about_box.h"
 #include "qtlayer/seams.h"
 #include "no_pictures.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -107,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAboutBox)
+TAVRENIX_TEST_MAIN(TestAboutBox)
 #include "test_about_box.moc"

@@ -2,8 +2,8 @@
 #include "app/window_links.h"
 #include "practice/practice_window.h"
 #include "sums/module1.h"
+#include "testing/test_main.h"
 #include <QApplication>
-#include <QtTest>
 
 using namespace tav;
 
@@ -109,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfoBox)
+TAVRENIX_TEST_MAIN(TestInfoBox)
 #include "test_info_box.moc"

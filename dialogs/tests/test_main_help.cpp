@@ -5,8 +5,8 @@
 #include "qtlayer/tab_panel.h"
 #include "no_pictures.h"
 #include "practice/awards.h"
+#include "testing/test_main.h"
 #include <QAction>
-#include <QtTest>
 
 using namespace tav;
 
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainHelp)
+TAVRENIX_TEST_MAIN(TestMainHelp)
 #include "test_main_help.moc"

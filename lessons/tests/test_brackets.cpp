@@ -1,10 +1,11 @@
 // The removing-brackets lesson: what a new window shows, its two "Continue"
 // step-throughs, and its three ways out.
 #include "lessons/brackets.h"
+#include "lessons/tests/lesson_test_support.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -35,14 +36,6 @@ class TestBrackets : public QObject {
 
     QStringList opened;  // neighbours shown, by name
     bool lessonClosedFirst = false;
-
-    static Revision4* freshLesson()
-    {
-        if (Revision4* old = existing<Revision4>())
-            old->close();
-        QTest::qWait(0);
-        return instance<Revision4>();
-    }
 
     static const QStringList& atStart()
     {
@@ -77,7 +70,7 @@ private slots:
 
     void opensWithRuleOneOnly()
     {
-        Revision4* w = freshLesson();
+        Revision4* w = test::FreshWindow<Revision4>();
         QVERIFY(w->isVisible() && w->isModal());
         QCOMPARE(w->kind(), AppWindow::MovableModal);
         QCOMPARE(w->windowTitle(), QString("Tavrenix"));
@@ -103,7 +96,7 @@ private slots:
     // the pupil reads every rule, example and note, and practice sum 1 is posed.
     void fourteenClicksRevealTheRulesExamplesAndPractice()
     {
-        Revision4* w = freshLesson();
+        Revision4* w = test::FreshWindow<Revision4>();
         for (int n = 1; n <= 14; ++n) {
             const char* button = n <= 10 ? "PushButton1" : "PushButton2";
             const QString at = QString("click %1").arg(n);
@@ -151,7 +144,7 @@ private slots:
     {
         QFETCH(int, clicks);
         QFETCH(QString, button);
-        Revision4* w = freshLesson();
+        Revision4* w = test::FreshWindow<Revision4>();
         for (int i = 0; i < clicks; ++i)
             click(w, i < 10 ? "PushButton1" : "PushButton2");
         QPointer<Revision4> gone = w;
@@ -165,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBrackets)
+TAVRENIX_TEST_MAIN(TestBrackets)
 #include "test_brackets.moc"

@@ -2,7 +2,7 @@
 // how their answers are marked, and the end of the practice after 50 sums.
 #include "lessons/brackets.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -151,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBracketsPractice)
+TAVRENIX_TEST_MAIN(TestBracketsPractice)
 #include "test_brackets_practice.moc"

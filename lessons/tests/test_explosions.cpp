@@ -2,38 +2,20 @@
 // explosions frame by frame, and leaving the lesson while an explosion runs.
 #include "common/pictures.h"
 #include "lessons/explosions.h"
+#include "lessons/tests/lesson_test_support.h"
 #include "lessons/tests/visible_controls.h"
 #include "practice/help_routing.h"
 #include "qtlayer/controls.h"
 #include "qtlayer/sprite_surface.h"
+#include "testing/test_main.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
 #include <functional>
 
 using namespace tav;
 
 namespace {
-
-// A fresh lesson window, whatever an earlier test left open.
-Revision3* freshLesson()
-{
-    if (Revision3* old = existing<Revision3>())
-        old->close();
-    return instance<Revision3>();
-}
-
-// Runs a surface frame by frame until it stops; the number of frames it ran.
-int runToStop(SpriteSurface* s, int limit = 200)
-{
-    int frames = 0;
-    while (s->isRunning() && frames < limit) {
-        s->advanceFrame();
-        ++frames;
-    }
-    return frames;
-}
 
 QString label(const Revision3* w, const char* name) { return w->control<StaticText>(name)->text(); }
 QAbstractButton* button(const Revision3* w, const char* name) { return w->control<QAbstractButton>(name); }
@@ -45,7 +27,7 @@ test::VisibilityChange pressStep(Revision3* w, const char* continueButton)
     const QStringList before = test::VisibleControls(w);
     push(button(w, continueButton));
     for (int k = 1; k <= 4; ++k)
-        runToStop(w->spriteSurface(k));
+        test::RunToStop(w->spriteSurface(k), 200);
     return test::ChangeBetween(before, test::VisibleControls(w));
 }
 
@@ -97,7 +79,7 @@ void stepToExplosion(Revision3* w, const ExampleRun& e)
         for (int i = 0; i < 8; ++i)
             stepShows(w, "PushButton1");
     push(button(w, e.continueButton));            // still picture
-    runToStop(w->spriteSurface(e.stillSurface));
+    test::RunToStop(w->spriteSurface(e.stillSurface), 200);
     push(button(w, e.continueButton));            // the explosion starts
 }
 
@@ -137,7 +119,7 @@ private slots:
 
     void opensAtExample3WithOnlyItsStartShown()
     {
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         QCOMPARE(w->surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 67);
         QCOMPARE(test::VisibleControls(w),
                  QStringList({"BackButton", "CButton", "NextButton", "PushButton1", "Rectangle1", "SpriteSurface1",
@@ -162,7 +144,7 @@ private slots:
     // before the third); the pupil then reads it whole, and Example 4's heading waits.
     void example3StepsThroughToTheHandOver()
     {
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         checkExampleSteps(w, "PushButton1", 8, [w](int press) {
             if (press == 1) {
                 QCOMPARE(w->stage(), 1);
@@ -189,7 +171,7 @@ private slots:
     // the practice row with sum 1 posed, and the row marks through this window's controls.
     void example4StepsThroughToThePracticeRow()
     {
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         for (int i = 0; i < 8; ++i)
             stepShows(w, "PushButton1");
         checkExampleSteps(w, "PushButton2", 11, [w](int press) {
@@ -241,7 +223,7 @@ private slots:
     void explosionTrace()
     {
         QFETCH(ExampleRun, e);
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         stepToExplosion(w, e);
         SpriteSurface* s = w->spriteSurface(e.runningSurface);
         QCOMPARE(w->stage(), 2);
@@ -302,7 +284,7 @@ private slots:
         setResourceFolder(dir.path());
         forgetPictures();
 
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         stepToExplosion(w, e);
         SpriteSurface* s = w->spriteSurface(e.runningSurface);
         for (int frame = 1; frame <= 43; ++frame)
@@ -312,7 +294,7 @@ private slots:
         for (int i = 1; i <= e.exploding; ++i)
             QVERIFY(risingBlock(w, e, i)->isClosed());
         QVERIFY(!risingBlock(w, e, e.rising)->isClosed());
-        QCOMPARE(runToStop(s), 1);
+        QCOMPARE(test::RunToStop(s, 200), 1);
         QCOMPARE(w->stage(), 4);
         QCOMPARE(label(w, e.answerLabel), e.answer);
         QVERIFY(!standingBlock(w, e, 1)->isClosed());
@@ -325,15 +307,15 @@ private slots:
     void doubleClickWithinOneFrame()
     {
         QFETCH(ExampleRun, e);
-        Revision3* w = freshLesson();
+        Revision3* w = test::FreshWindow<Revision3>();
         if (e.runningSurface == 4)
             for (int i = 0; i < 8; ++i)
                 stepShows(w, "PushButton1");
         push(button(w, e.continueButton));
         push(button(w, e.continueButton));
         QCOMPARE(w->stage(), 2);
-        QCOMPARE(runToStop(w->spriteSurface(e.stillSurface)), 1);
-        QCOMPARE(runToStop(w->spriteSurface(e.runningSurface)), 45);
+        QCOMPARE(test::RunToStop(w->spriteSurface(e.stillSurface), 200), 1);
+        QCOMPARE(test::RunToStop(w->spriteSurface(e.runningSurface), 200), 45);
         for (int k = 1; k <= 4; ++k)
             QVERIFY(!w->spriteSurface(k)->isRunning());
     }
@@ -358,7 +340,7 @@ private slots:
             RegisterHelpWindow(name, [&shownWindows, name] { shownWindows << name; });
 
         SpriteSurface::setTimerEnabled(true);
-        QPointer<Revision3> w = freshLesson();
+        QPointer<Revision3> w = test::FreshWindow<Revision3>();
         stepToExplosion(w, Example3);
         QTRY_COMPARE_WITH_TIMEOUT(w->stage(), 3, 3000);  // mid-explosion
         QList<QPointer<SpriteSurface>> surfaces;
@@ -379,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExplosions)
+TAVRENIX_TEST_MAIN(TestExplosions)
 #include "test_explosions.moc"

@@ -3,11 +3,12 @@
 #include "lessons/lesson_practice_row.h"
 #include "lessons/lesson_registry.h"
 #include "lessons/gains_losses.h"
+#include "lessons/tests/lesson_test_support.h"
 #include "lessons/tests/visible_controls.h"
 #include "common/pictures.h"
 #include "practice/help_routing.h"
 #include "qtlayer/sprite_surface.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -41,20 +42,6 @@ QSet<QString> shownControls()
         if (!c->objectName().isEmpty() && isVisibleFlag(c))
             names.insert(c->objectName());
     return names;
-}
-
-// Runs the surface frame by frame until it stops. Returns the frames it ran, or -1 when it
-// still runs after `limit` frames.
-int runToStop(SpriteSurface* s, int limit = 1000)
-{
-    int frames = 0;
-    while (s->isRunning()) {
-        if (frames == limit)
-            return -1;
-        s->advanceFrame();
-        ++frames;
-    }
-    return frames;
 }
 
 void hoverOver(QWidget* control)
@@ -95,7 +82,7 @@ bool playClicks(int count)
     for (int i = 0; i < count; ++i) {
         const Click& c = wholeLesson()[i];
         QTest::mouseClick(button(c.button), Qt::LeftButton);
-        if (c.surface && runToStop(surface(c.surface)) != c.frames)
+        if (c.surface && test::RunToStop(surface(c.surface), 1000) != c.frames)
             return false;
     }
     return true;
@@ -188,7 +175,7 @@ private slots:
             if (c.surface) {
                 QVERIFY2(!button(c.button)->isEnabled() && button(c.button)->text() == "Wait", qPrintable(at));
                 QVERIFY2(surface(c.surface)->isRunning(), qPrintable(at));
-                QCOMPARE(runToStop(surface(c.surface)), c.frames);
+                QCOMPARE(test::RunToStop(surface(c.surface), 1000), c.frames);
                 QVERIFY2(button(c.button)->isEnabled() && button(c.button)->text() == "Continue", qPrintable(at));
             } else {
                 QVERIFY2(test::VisibleTexts(lesson()) != textsBefore, qPrintable(at));
@@ -263,7 +250,7 @@ private slots:
         QCOMPARE(pictureName(w->NoSprite->Image), numberPicture);
         QCOMPARE(w->NoSprite->Group, 0);
         QCOMPARE(s->FrameSpeed, 4);
-        QCOMPARE(runToStop(s), 40);
+        QCOMPARE(test::RunToStop(s, 1000), 40);
 
         QTest::mouseClick(cont, Qt::LeftButton);
         QCOMPARE(w->z, 2);
@@ -408,7 +395,7 @@ private slots:
         QCOMPARE(w->z, 2);
         QCOMPARE(w->LSprite->X, 4);
         w->SpriteSurface1_Collision();
-        QCOMPARE(runToStop(s), 176);
+        QCOMPARE(test::RunToStop(s, 1000), 176);
         QCOMPARE(pictureName(w->PSprite[1]->Image), QString("Positive"));
         QCOMPARE(countedBlocks(w->PSprite, Positive2()), QString("23456"));
     }
@@ -491,5 +478,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGainsLosses)
+TAVRENIX_TEST_MAIN(TestGainsLosses)
 #include "test_gains_losses.moc"

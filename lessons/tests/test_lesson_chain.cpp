@@ -5,8 +5,8 @@
 #include "lessons/lesson_registry.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
+#include "testing/test_main.h"
 #include <QApplication>
-#include <QtTest>
 
 using namespace tav;
 
@@ -78,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLessonChain)
+TAVRENIX_TEST_MAIN(TestLessonChain)
 #include "test_lesson_chain.moc"

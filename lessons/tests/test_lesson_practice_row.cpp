@@ -7,13 +7,12 @@
 #include "qtlayer/control_table.h"
 #include "qtlayer/window.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "lessons/tests/lesson_test_support.h"
+#include "testing/test_main.h"
 #include <memory>
 
 using namespace tav;
 using namespace tav::lessons;
-
-Q_DECLARE_METATYPE(const tav::lessons::LessonRowSettings*)
 
 namespace {
 
@@ -512,5 +511,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LessonPracticeRowTest)
+TAVRENIX_TEST_MAIN(LessonPracticeRowTest)
 #include "test_lesson_practice_row.moc"

@@ -4,7 +4,8 @@
 #include "lessons/lesson_window.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/controls.h"
-#include <QtTest>
+#include "lessons/tests/lesson_test_support.h"
+#include "testing/test_main.h"
 #include <stdexcept>
 
 using namespace tav;
@@ -42,14 +43,6 @@ protected:
     }
 };
 
-ThreeLabelLesson* freshLesson()
-{
-    if (ThreeLabelLesson* old = existing<ThreeLabelLesson>())
-        old->close();
-    QTest::qWait(0);
-    return instance<ThreeLabelLesson>();
-}
-
 bool shownNow(const ThreeLabelLesson* w, const char* name) { return isVisibleFlag(w->control(name)); }
 
 } // namespace
@@ -67,7 +60,7 @@ private slots:
     // none does, and a press after the last step runs the last step again.
     void pressesWalkThroughAVisibilityChain()
     {
-        ThreeLabelLesson* w = freshLesson();
+        ThreeLabelLesson* w = test::FreshWindow<ThreeLabelLesson>();
         const Step steps[] = {
             {.show = {"One"}},
             {.when = shown("One"), .show = {"Two"}},
@@ -87,7 +80,7 @@ private slots:
     // a text guard compares exactly, and text guards tested before stage guards win.
     void stageAndTextGuards()
     {
-        ThreeLabelLesson* w = freshLesson();
+        ThreeLabelLesson* w = test::FreshWindow<ThreeLabelLesson>();
         const Step steps[] = {
             {.when = stageIs(0), .stage = 1},
             {.when = stageIs(1), .stage = 2},
@@ -114,7 +107,7 @@ private slots:
     // order, presses its button and hides its "Continue", in that order.
     void aStepRunsItsPartsInOrder()
     {
-        ThreeLabelLesson* w = freshLesson();
+        ThreeLabelLesson* w = test::FreshWindow<ThreeLabelLesson>();
         const Step steps[] = {
             {.stage = 7,
              .start = [w] { w->log << QStringLiteral("start: stage %1, One %2").arg(w->stage).arg(
@@ -148,7 +141,7 @@ private slots:
     void aMisspeltNameFailsWhenTheTableIsBuilt()
     {
         QFETCH(int, field);
-        ThreeLabelLesson* w = freshLesson();
+        ThreeLabelLesson* w = test::FreshWindow<ThreeLabelLesson>();
         const Step wrong[] = {
             {.when = shown("Tow")},
             {.when = textIs("Answr", "x")},
@@ -165,7 +158,7 @@ private slots:
 
     void requireControlNamesTheMissingControl()
     {
-        ThreeLabelLesson* w = freshLesson();
+        ThreeLabelLesson* w = test::FreshWindow<ThreeLabelLesson>();
         QCOMPARE(w->requireControl<StaticText>("Two"), w->control<StaticText>("Two"));
         try {
             w->requireControl("Tow");
@@ -176,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLessonSteps)
+TAVRENIX_TEST_MAIN(TestLessonSteps)
 #include "test_lesson_steps.moc"

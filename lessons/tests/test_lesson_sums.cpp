@@ -3,12 +3,11 @@
 #include "lessons/lesson_row_settings.h"
 #include "lessons/lesson_sums.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "lessons/tests/lesson_test_support.h"
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::lessons;
-
-Q_DECLARE_METATYPE(const tav::lessons::LessonRowSettings*)
 
 namespace {
 
@@ -176,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(LessonSumsTest)
+TAVRENIX_TEST_APPLESS_MAIN(LessonSumsTest)
 #include "test_lesson_sums.moc"

@@ -2,7 +2,7 @@
 #include "practice/help_routing.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/sprite_surface.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLessonWindow)
+TAVRENIX_TEST_MAIN(TestLessonWindow)
 #include "test_lesson_window.moc"

@@ -9,7 +9,7 @@
 #include "qtlayer/controls.h"
 #include "sums/module1.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -190,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSigns)
+TAVRENIX_TEST_MAIN(TestSigns)
 #include "test_signs.moc"

@@ -2,6 +2,7 @@
 // the run's 200 sums.
 #include "match_fixture.h"
 #include "common/key_codes.h"
+#include "testing/test_main.h"
 #include <QImage>
 #include <QSet>
 
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MatchPlayTest)
+TAVRENIX_TEST_MAIN(MatchPlayTest)
 #include "test_match_play.moc"

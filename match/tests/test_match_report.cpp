@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 #include "match/match_report.h"
 #include "practice/tests/report_pdf.h"
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MatchReportTest)
+TAVRENIX_TEST_MAIN(MatchReportTest)
 #include "test_match_report.moc"

@@ -1,6 +1,7 @@
 // The match window from "2 Players" to "Start": player 1 taken over, player 2's name,
 // the refusals, and leaving before the match starts.
 #include "match_fixture.h"
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MatchSetupTest)
+TAVRENIX_TEST_MAIN(MatchSetupTest)
 #include "test_match_setup.moc"

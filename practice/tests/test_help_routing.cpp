@@ -5,7 +5,7 @@
 #include "sums/module1.h"
 #include "sums/random.h"
 #include "sums/whole_number_sums.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpRoutingTest)
+TAVRENIX_TEST_MAIN(HelpRoutingTest)
 #include "test_help_routing.moc"

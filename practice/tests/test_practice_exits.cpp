@@ -7,7 +7,7 @@
 #include "dialogs/info_box.h"
 #include "practice/help_routing.h"
 #include "common/quit_dialogs.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -256,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeExitsTest)
+TAVRENIX_TEST_MAIN(PracticeExitsTest)
 #include "test_practice_exits.moc"

@@ -5,7 +5,7 @@
 #include "common/report_layout.h"
 #include "qtlayer/seams.h"
 #include "sums/module1.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeReportTest)
+TAVRENIX_TEST_MAIN(PracticeReportTest)
 #include "test_practice_report.moc"

@@ -4,6 +4,7 @@
 #include "common/sum_drawing.h"
 #include "common/verdicts.h"
 #include "practice_fixture.h"
+#include "testing/test_main.h"
 #include <QFontMetricsF>
 
 using namespace tav;
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeRoadTest)
+TAVRENIX_TEST_MAIN(PracticeRoadTest)
 #include "test_practice_road.moc"

@@ -2,6 +2,7 @@
 #include "practice_fixture.h"
 #include "practice/tick_marks.h"
 #include "qtlayer/fonts.h"
+#include "testing/test_main.h"
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeSetupTest)
+TAVRENIX_TEST_MAIN(PracticeSetupTest)
 #include "test_practice_setup.moc"

@@ -3,9 +3,9 @@
 #include "practice_fixture.h"
 #include "common/quit_dialogs.h"
 #include "qtlayer/controls.h"
+#include "testing/test_main.h"
 #include <QApplication>
 #include <QTimer>
-#include <QtTest>
 
 using namespace tav;
 using namespace tav::test;
@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuitDialogsTest)
+TAVRENIX_TEST_MAIN(QuitDialogsTest)
 #include "test_quit_dialogs.moc"

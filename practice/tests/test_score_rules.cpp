@@ -3,7 +3,7 @@
 #include "practice/clock_text.h"
 #include "common/number_text.h"
 #include "common/score_rules.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScoreRulesTest)
+TAVRENIX_TEST_MAIN(ScoreRulesTest)
 #include "test_score_rules.moc"

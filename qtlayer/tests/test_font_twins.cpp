@@ -1,8 +1,8 @@
 // Font names the windows ask for, as fontconfig serves them.
 #include "qtlayer/fonts.h"
+#include "testing/test_main.h"
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QtTest>
 
 using namespace tav;
 
@@ -22,5 +22,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontTwins)
+TAVRENIX_TEST_MAIN(TestFontTwins)
 #include "test_font_twins.moc"

@@ -1,9 +1,9 @@
 #include "qtlayer/pict_reader.h"
 #include "pict_test_writer.h"
+#include "testing/test_main.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QtTest>
 #include <functional>
 #include <random>
 
@@ -422,5 +422,5 @@ void TestPictReader::survivesMutants()
     QVERIFY(tried >= qMin(mutants, 1000));
 }
 
-QTEST_GUILESS_MAIN(TestPictReader)
+TAVRENIX_TEST_GUILESS_MAIN(TestPictReader)
 #include "test_pict_reader.moc"

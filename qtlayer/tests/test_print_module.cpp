@@ -1,5 +1,5 @@
 #include "qtlayer/seams.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -12,5 +12,5 @@ private slots:
     void theDialogsComeFromTheModule() { QVERIFY(printDialogsAvailable()); }
 };
 
-QTEST_MAIN(TestPrintModule)
+TAVRENIX_TEST_MAIN(TestPrintModule)
 #include "test_print_module.moc"

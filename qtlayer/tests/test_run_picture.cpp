@@ -1,8 +1,8 @@
 #include "qtlayer/run_picture.h"
+#include "testing/test_main.h"
 #include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
-#include <QtTest>
 
 using namespace tav;
 
@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRunPicture)
+TAVRENIX_TEST_MAIN(TestRunPicture)
 #include "test_run_picture.moc"

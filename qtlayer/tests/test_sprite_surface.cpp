@@ -1,6 +1,6 @@
 #include "qtlayer/sprite_surface.h"
+#include "testing/test_main.h"
 #include <QPainter>
-#include <QtTest>
 
 using namespace tav;
 
@@ -234,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpriteSurface)
+TAVRENIX_TEST_MAIN(TestSpriteSurface)
 #include "test_sprite_surface.moc"

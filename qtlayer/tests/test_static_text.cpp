@@ -3,9 +3,9 @@
 #include "qtlayer/control_table.h"
 #include "qtlayer/fonts.h"
 #include "qtlayer/window.h"
+#include "testing/test_main.h"
 #include <QFontInfo>
 #include <QPainter>
-#include <QtTest>
 
 using namespace tav;
 
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStaticText)
+TAVRENIX_TEST_MAIN(TestStaticText)
 #include "test_static_text.moc"

@@ -1,8 +1,8 @@
 #include "qtlayer/control_table.h"
 #include "qtlayer/window.h"
+#include "testing/test_main.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
 using namespace tav;
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowLayer)
+TAVRENIX_TEST_MAIN(TestWindowLayer)
 #include "test_window_layer.moc"

@@ -1,5 +1,5 @@
 #include "expr_eval.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav::test;
 
@@ -81,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestExprEval)
+TAVRENIX_TEST_APPLESS_MAIN(TestExprEval)
 #include "test_expr_eval.moc"

@@ -4,8 +4,8 @@
 #include "sums/integer_sums.h"
 #include "sums/module1.h"
 #include "sums/random.h"
+#include "testing/test_main.h"
 #include <QSet>
-#include <QtTest>
 #include <deque>
 #include <random>
 
@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestIntegerChoice)
+TAVRENIX_TEST_APPLESS_MAIN(TestIntegerChoice)
 #include "test_integer_choice.moc"

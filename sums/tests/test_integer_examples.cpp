@@ -4,7 +4,7 @@
 #include "sums/integer_sums.h"
 #include "sums/module1.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 #include <variant>
 
 using namespace tav;
@@ -265,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestIntegerExamples)
+TAVRENIX_TEST_APPLESS_MAIN(TestIntegerExamples)
 #include "test_integer_examples.moc"

@@ -6,7 +6,7 @@
 #include "sums/integer_sums.h"
 #include "sums/module1.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestIntegerGenerators)
+TAVRENIX_TEST_APPLESS_MAIN(TestIntegerGenerators)
 #include "test_integer_generators.moc"

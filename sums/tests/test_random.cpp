@@ -1,6 +1,6 @@
 #include "sums/module1.h"
 #include "sums/random.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -36,5 +36,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRandom)
+TAVRENIX_TEST_APPLESS_MAIN(TestRandom)
 #include "test_random.moc"

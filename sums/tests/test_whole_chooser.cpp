@@ -2,9 +2,9 @@
 #include "sums/module1.h"
 #include "sums/random.h"
 #include "sums/whole_number_sums.h"
+#include "testing/test_main.h"
 #include "whole_random_scope.h"
 #include <QSet>
-#include <QtTest>
 
 using namespace tav;
 using test::RandomScope;
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWholeChooser)
+TAVRENIX_TEST_APPLESS_MAIN(TestWholeChooser)
 #include "test_whole_chooser.moc"

@@ -2,10 +2,10 @@
 #include "sums/module1.h"
 #include "sums/random.h"
 #include "sums/whole_number_sums.h"
+#include "testing/test_main.h"
 #include "whole_random_scope.h"
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
 
 using namespace tav;
 using test::RandomScope;
@@ -14,7 +14,7 @@ using test::Step;
 
 namespace {
 
-struct Generator {
+struct NamedGenerator {
     const char* name;
     void (*make)();
     int code;
@@ -26,9 +26,9 @@ struct Generator {
 // Shapes use the display pieces " – " (en dash) and " ÷ ".
 QString shape(const char* s) { return QString::fromUtf8(s); }
 
-const QList<Generator>& generators()
+const QList<NamedGenerator>& generators()
 {
-    static const QList<Generator> all = {
+    static const QList<NamedGenerator> all = {
         {"L915Add", L915Add, 201, 114, 299997, 99999, {shape("n + n"), shape("n + n + n")}},
         {"L915AddEz", L915AddEz, 201, 24, 9998, 4999, {shape("n + n"), shape("n + n + n")}},
         {"L915Subtract", L915Subtract, 202, 0, 99987, 99999, {shape("n – n")}},
@@ -77,9 +77,9 @@ const QList<Generator>& generators()
     return all;
 }
 
-const Generator* findGenerator(const QString& name)
+const NamedGenerator* findGenerator(const QString& name)
 {
-    for (const Generator& g : generators())
+    for (const NamedGenerator& g : generators())
         if (name == QLatin1String(g.name))
             return &g;
     return nullptr;
@@ -102,7 +102,7 @@ private slots:
     void textsObeyTheirAnswers()
     {
         QFETCH(int, index);
-        const Generator& gen = generators()[index];
+        const NamedGenerator& gen = generators()[index];
         const bool subtraction = gen.code == 202;  // a difference of equal numbers is 0
         static const QRegularExpression plainDigits("^(0|[1-9][0-9]*)$");
         static const QRegularExpression digitRuns("[0-9]+");
@@ -257,7 +257,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QString, text);
         QFETCH(QString, answer);
-        const Generator* gen = findGenerator(generator);
+        const NamedGenerator* gen = findGenerator(generator);
         QVERIFY(gen);
         ScriptedRandom script;
         for (int v : draws)
@@ -272,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWholeGenerators)
+TAVRENIX_TEST_APPLESS_MAIN(TestWholeGenerators)
 #include "test_whole_generators.moc"

@@ -8,7 +8,7 @@
 #include "practice/practice_window.h"
 #include "qtlayer/controls.h"
 #include "sums/module1.h"
-#include <QtTest>
+#include "testing/test_main.h"
 #include <set>
 
 using namespace tav;
@@ -184,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColumnPages)
+TAVRENIX_TEST_MAIN(TestColumnPages)
 #include "test_column_pages.moc"

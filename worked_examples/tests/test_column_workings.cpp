@@ -2,8 +2,8 @@
 // up where they stand. Every row is read digit by digit from the cell that the page data
 // puts it in, so a wrong figure, a missing space or a box a few pixels off shows as a sum
 // that no longer works out.
+#include "testing/test_main.h"
 #include "worked_examples/page_data.h"
-#include <QtTest>
 #include <map>
 
 using namespace tav;
@@ -422,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColumnWorkings)
+TAVRENIX_TEST_MAIN(TestColumnWorkings)
 #include "test_column_workings.moc"

@@ -9,7 +9,7 @@
 #include "qtlayer/controls.h"
 #include "qtlayer/window.h"
 #include "sums/module1.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -380,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExamplePages)
+TAVRENIX_TEST_MAIN(TestExamplePages)
 #include "test_example_pages.moc"

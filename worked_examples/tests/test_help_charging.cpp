@@ -4,7 +4,7 @@
 #include "worked_examples/example_pages.h"
 #include "practice/help_routing.h"
 #include "practice/tests/practice_fixture.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpCharging)
+TAVRENIX_TEST_MAIN(TestHelpCharging)
 #include "test_help_charging.moc"

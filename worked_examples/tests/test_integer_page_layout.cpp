@@ -6,7 +6,7 @@
 #include "qtlayer/controls.h"
 #include "qtlayer/fonts.h"
 #include "sums/module1.h"
-#include <QtTest>
+#include "testing/test_main.h"
 
 using namespace tav;
 
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntegerPageLayout)
+TAVRENIX_TEST_MAIN(TestIntegerPageLayout)
 #include "test_integer_page_layout.moc"

@@ -1,8 +1,8 @@
 // Reading page data: the format, and every page's file against the two chains.
+#include "testing/test_main.h"
 #include "worked_examples/example_pages.h"
 #include "worked_examples/page_data.h"
 #include "worked_examples/page_styles.h"
-#include <QtTest>
 
 using namespace tav;
 
@@ -118,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageData)
+TAVRENIX_TEST_MAIN(TestPageData)
 #include "test_page_data.moc"

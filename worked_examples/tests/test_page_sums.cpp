@@ -5,8 +5,8 @@
 #include "worked_examples/page_data.h"
 #include "worked_examples/page_styles.h"
 #include "sums/tests/expr_eval.h"
+#include "testing/test_main.h"
 #include <QRegularExpression>
-#include <QtTest>
 
 using namespace tav;
 
@@ -218,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageSums)
+TAVRENIX_TEST_MAIN(TestPageSums)
 #include "test_page_sums.moc"
