@@ -35,6 +35,6 @@ sanitize=OFF
 if [[ -f build/CMakeCache.txt ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
   rm -rf build/CMakeCache.txt build/CMakeFiles
 fi
-cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DTAVRENIX_SANITIZE="$sanitize" \
       -DBUILD_TESTING="$testing" >/dev/null
 cmake --build build -j"$(nproc)" --target "$target"
