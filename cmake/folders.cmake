@@ -51,8 +51,6 @@ function(tav_add_tests folder)
   # GCC takes a file that the unity source includes for a header, and warns when a test
   # class uses a helper of its file's anonymous namespace; each file is still compiled once.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  # The tests' moc needs only their own sources, not the libraries built first.
-  set_target_properties(${name} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
   # Tests print to PDF through Qt Print Support directly; the program loads it as a module.
   target_link_libraries(${name} PRIVATE tavrenix_${folder} ${libs} tavrenix_test_main
                         Qt6::PrintSupport)
