@@ -16,23 +16,23 @@ bool registerTest(const char* file, TestRun run);
 
 } // namespace tav
 
-#define TAVRENIX_TEST_REGISTER_(TestObject, ...)                                          \
-    static const bool TestObject##Registered = tav::registerTest(                    \
-        __FILE__, [](int argc, char** argv) -> int {                                     \
-            QTest::Internal::callInitMain<TestObject>();                                 \
-            __VA_ARGS__                                                                  \
-            TestObject tc;                                                               \
-            QTEST_SET_MAIN_SOURCE_PATH                                                   \
-            return QTest::qExec(&tc, argc, argv);                                        \
+#define TAVRENIX_TEST_REGISTER_(TestObject, ...)                                        \
+    static const bool TestObject##Registered = tav::registerTest(                       \
+        __FILE__, [](int argc, char** argv) -> int {                                    \
+            QTest::Internal::callInitMain<TestObject>();                                \
+            __VA_ARGS__                                                                 \
+            TestObject tc;                                                              \
+            QTEST_SET_MAIN_SOURCE_PATH                                                  \
+            return QTest::qExec(&tc, argc, argv);                                       \
         });
 
 // A test that needs widgets (QTEST_MAIN).
-#define TAVRENIX_TEST_MAIN(TestObject)                                                    \
-    TAVRENIX_TEST_REGISTER_(TestObject, QApplication app(argc, argv);                    \
+#define TAVRENIX_TEST_MAIN(TestObject)                                                  \
+    TAVRENIX_TEST_REGISTER_(TestObject, QApplication app(argc, argv);                   \
                             app.setAttribute(Qt::AA_Use96Dpi, true);)
 // A test with an event loop but no GUI (QTEST_GUILESS_MAIN).
-#define TAVRENIX_TEST_GUILESS_MAIN(TestObject)                                            \
-    TAVRENIX_TEST_REGISTER_(TestObject, QCoreApplication app(argc, argv);                \
+#define TAVRENIX_TEST_GUILESS_MAIN(TestObject)                                          \
+    TAVRENIX_TEST_REGISTER_(TestObject, QCoreApplication app(argc, argv);               \
                             app.setAttribute(Qt::AA_Use96Dpi, true);)
 // A test without an application object (QTEST_APPLESS_MAIN).
 #define TAVRENIX_TEST_APPLESS_MAIN(TestObject) TAVRENIX_TEST_REGISTER_(TestObject, )

@@ -1,11 +1,11 @@
 // The gains-and-losses lesson driven by its controls, with the sprite surfaces advanced
 // frame by frame (no timer) and the program's own pictures.
+#include "common/pictures.h"
+#include "lessons/gains_losses.h"
 #include "lessons/lesson_practice_row.h"
 #include "lessons/lesson_registry.h"
-#include "lessons/gains_losses.h"
 #include "lessons/tests/lesson_test_support.h"
 #include "lessons/tests/visible_controls.h"
-#include "common/pictures.h"
 #include "practice/help_routing.h"
 #include "qtlayer/sprite_surface.h"
 #include "testing/test_main.h"

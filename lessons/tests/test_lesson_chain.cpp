@@ -1,11 +1,11 @@
 // The "Teach Me" chain from the first lesson to the first worked-example page, walked
 // with "Next" and back with "Back", every window the program's own.
-#include "worked_examples/example_page.h"
-#include "worked_examples/example_pages.h"
 #include "lessons/lesson_registry.h"
 #include "practice/help_routing.h"
 #include "qtlayer/window.h"
 #include "testing/test_main.h"
+#include "worked_examples/example_page.h"
+#include "worked_examples/example_pages.h"
 #include <QApplication>
 
 using namespace tav;

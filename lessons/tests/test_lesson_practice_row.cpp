@@ -4,10 +4,10 @@
 // hand-over between two columns.
 #include "common/house_style.h"
 #include "lessons/lesson_row_settings.h"
+#include "lessons/tests/lesson_test_support.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/window.h"
 #include "sums/random.h"
-#include "lessons/tests/lesson_test_support.h"
 #include "testing/test_main.h"
 #include <memory>
 

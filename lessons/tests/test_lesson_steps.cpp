@@ -2,9 +2,9 @@
 // order in which a step does its parts, and misspelt names failing when it is built.
 #include "lessons/lesson_steps.h"
 #include "lessons/lesson_window.h"
+#include "lessons/tests/lesson_test_support.h"
 #include "qtlayer/control_table.h"
 #include "qtlayer/controls.h"
-#include "lessons/tests/lesson_test_support.h"
 #include "testing/test_main.h"
 #include <stdexcept>
 

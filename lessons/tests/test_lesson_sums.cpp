@@ -2,8 +2,8 @@
 // ranges of every band.
 #include "lessons/lesson_row_settings.h"
 #include "lessons/lesson_sums.h"
-#include "sums/random.h"
 #include "lessons/tests/lesson_test_support.h"
+#include "sums/random.h"
 #include "testing/test_main.h"
 
 using namespace tav;
