@@ -287,9 +287,11 @@ bool unpackBits(const uchar* in, int inLength, int unit, uchar* out, int capacit
             return false;
         if (n >= 0)
             std::memcpy(out + outLength, in + i, std::size_t(produced));
+        else if (unit == 1)
+            std::memset(out + outLength, in[i], std::size_t(units));
         else
-            for (int k = 0; k < units; ++k)
-                std::memcpy(out + outLength + k * unit, in + i, std::size_t(unit));
+            for (int k = 0; k < produced; ++k)
+                out[outLength + k] = in[i + k % unit];
         i += consumed;
         outLength += produced;
     }
@@ -496,6 +498,7 @@ private:
         const QImage pixels = readRasterPixels(c_, r);
         if (pixels.isNull())
             return false;
+        alphaRead_ = alphaRead_ || r.carriesAlpha();
         const QRect from = source.relativeTo(r.bounds), to = destination.relativeTo(frame_);
         // The usual picture is one raster that fills the frame pixel for pixel: it becomes
         // the canvas as it stands, with no white canvas to fill and copy onto.
@@ -525,7 +528,8 @@ private:
     {
         if (canvas_.isNull())
             return {}; // no raster: a vector-only picture
-        if (everyAlphaIs(canvas_, 255))
+        // Only a raster with an alpha channel can leave a pixel less than opaque.
+        if (!alphaRead_ || everyAlphaIs(canvas_, 255))
             canvas_.reinterpretAsFormat(QImage::Format_RGB32);
         return canvas_;
     }
@@ -535,6 +539,7 @@ private:
     QImage canvas_;
     bool narrowRowsPacked_;
     bool sawNarrowRows_ = false;
+    bool alphaRead_ = false;
 };
 
 bool hasSignature(const QByteArray& data, qsizetype start)

@@ -34,11 +34,11 @@ RunPicture::RunPicture(const QImage& image)
     for (int y = 0; y < size_.height(); ++y) {
         rowStarts_.push_back(int(runs_.size()));
         const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < size_.width(); ++x) {
-            if (x > 0 && line[x] == line[x - 1])
-                runs_.back().end = x + 1;
-            else
-                runs_.push_back({line[x], x + 1});
+        for (int x = 0; x < size_.width();) {
+            const QRgb colour = line[x];
+            const QRgb* end = std::find_if(line + x + 1, line + size_.width(), [colour](QRgb p) { return p != colour; });
+            x = int(end - line);
+            runs_.push_back({colour, x});
         }
     }
     rowStarts_.push_back(int(runs_.size()));
