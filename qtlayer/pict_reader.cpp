@@ -345,8 +345,14 @@ void convertRow(const uchar* row, const Raster& r, QRgb* out)
         break;
     case Layout::Planar: { // one plane per component: alpha (when there are four), red, green, blue
         const uchar* red = r.cmpCount == 4 ? row + width : row;
-        for (int x = 0; x < width; ++x)
-            out[x] = qRgba(red[x], red[width + x], red[2 * width + x], r.cmpCount == 4 ? row[x] : 255);
+        const uchar *green = red + width, *blue = green + width;
+        if (r.cmpCount == 4) {
+            for (int x = 0; x < width; ++x)
+                out[x] = qRgba(red[x], green[x], blue[x], row[x]);
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = qRgb(red[x], green[x], blue[x]);
+        }
         break;
     }
     }
