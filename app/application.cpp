@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QtGlobal>
 #include <exception>
+#include <thread>
 
 namespace tav {
 
@@ -156,6 +158,11 @@ int runProgram(int argc, char** argv)
     startupPhase("main");
     QApplication qtApp(argc, argv);
     startupPhase("QApplication");
+    // Qt reads the installed fonts (fontconfig's configuration, caches and font list) when a
+    // font is first used, by the practice window's controls; a helper thread reads them while
+    // the menus and the window are made, so the controls find the list ready. Qt's font
+    // database is shared between threads behind a lock.
+    std::jthread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName("Tavrenix");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(windowIconImage())));

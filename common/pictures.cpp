@@ -74,12 +74,17 @@ void forgetPictures()
         slot.reset();
 }
 
-QImage readPictureFile(const QString& path)
+namespace {
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage decodePicture(const QByteArray& data)
+{
+    if (data.isEmpty())
         return {};
-    const QByteArray data = file.readAll();
     if (looksLikePict(data))
         return readPict(data);
     QBuffer buffer;
@@ -89,13 +94,16 @@ QImage readPictureFile(const QString& path)
     return reader.read();
 }
 
-namespace {
-QImage readPicture(Pic which)
+QByteArray pictureBytes(Pic which)
 {
     const QString folder = resourceFolder();
-    return folder.isEmpty() ? QImage() : readPictureFile(QDir(folder).filePath(pictureFileName(which)));
+    return folder.isEmpty() ? QByteArray() : fileBytes(QDir(folder).filePath(pictureFileName(which)));
 }
+
+QImage readPicture(Pic which) { return decodePicture(pictureBytes(which)); }
 } // namespace
+
+QImage readPictureFile(const QString& path) { return decodePicture(fileBytes(path)); }
 
 const QPixmap* picture(Pic which)
 {
@@ -113,10 +121,16 @@ const RunPicture* backdropPicture(Pic which)
 {
     auto& slot = backdropCache()[std::size_t(which)];
     if (!slot) {
-        const QImage image = readPicture(which);
-        if (image.isNull())
-            return nullptr;
-        slot = std::make_unique<RunPicture>(image);
+        // The usual PICT backdrop goes straight into runs, its pixels never held whole.
+        const QByteArray data = pictureBytes(which);
+        RunPicture runs = looksLikePict(data) ? readPictRuns(data) : RunPicture();
+        if (runs.isNull()) {
+            const QImage image = decodePicture(data);
+            if (image.isNull())
+                return nullptr;
+            runs = RunPicture(image);
+        }
+        slot = std::make_unique<RunPicture>(std::move(runs));
     }
     return slot.get();
 }

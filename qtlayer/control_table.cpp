@@ -37,8 +37,7 @@ QWidget* create(const ControlSpec& s, QWidget* parent)
         return t;
     }
     case ControlKind::StaticText: {
-        auto* t = new StaticText(parent);
-        t->setText(s.text);
+        auto* t = new StaticText(parent);  // its text comes last, in addControl
         t->setAlignment(s.align);
         if (s.color.isValid())
             t->setTextColor(s.color);
@@ -104,8 +103,10 @@ QWidget* addControl(AppWindow* window, const ControlSpec& s)
     }
     if (auto* shape = qobject_cast<Shape*>(c); shape && s.kind == ControlKind::Line)
         shape->setLine(QPoint(s.x, s.y), QPoint(s.x + s.w, s.y + s.h));  // from (x, y) to (x + w, y + h)
-    else if (auto* t = qobject_cast<StaticText*>(c))
+    else if (auto* t = qobject_cast<StaticText*>(c)) {
         t->setBox(QRect(s.x, s.y, s.w, s.h));
+        t->setText(s.text);  // laid out once, in its own font and box
+    }
     else
         c->setGeometry(s.x, s.y, s.w, s.h);
     if (!s.tip.isEmpty())

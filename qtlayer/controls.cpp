@@ -70,6 +70,16 @@ bool StaticText::event(QEvent* e)
 
 QStringList StaticText::wrappedLines() const
 {
+    Wrapping& last = wrapping_;
+    const int width = box().width();
+    if (last.width == width && last.singleLine == singleLine_ && last.text == text_ && last.font == font())
+        return last.lines;
+    last = {text_, font(), width, singleLine_, wrap()};
+    return last.lines;
+}
+
+QStringList StaticText::wrap() const
+{
     QStringList lines;
     const QString plain = QString(text_).replace("\r\n", "\n").replace('\r', '\n');
     if (singleLine_)

@@ -81,6 +81,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     void fitToText();
+    QStringList wrap() const;  // wrappedLines() worked out afresh
     int lineWidth(const QString& line) const;
     qsizetype shownLineCount(qsizetype wrapped) const;
     int topRoom() const;
@@ -92,6 +93,15 @@ private:
     int pitch_ = 0;
     bool singleLine_ = false;
     int pitch() const;
+    // The last wrapping and what it was made from: layout and every paint ask for it.
+    struct Wrapping {
+        QString text;
+        QFont font;
+        int width = -1;
+        bool singleLine = false;
+        QStringList lines;
+    };
+    mutable Wrapping wrapping_;
 };
 
 // A separator: an etched rule across the middle of its box, a dark line over a light

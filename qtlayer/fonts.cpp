@@ -1,11 +1,10 @@
 #include "fonts.h"
+#include "sfnt_metrics.h"
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
-#include <QRegularExpression>
-#include <QtEndian>
 #include <fontconfig/fontconfig.h>
 
 namespace tav {
@@ -26,32 +25,11 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic)
 
 namespace {
 
-struct VerticalMetrics {
-    double ascender = 0, descender = 0;  // in em
-};
-
-qint16 readInt16(const QByteArray& table, int offset)
+// The metrics of the file Qt draws the face from; none when that is a Type 1 file.
+EmMetrics drawnFileMetrics(const QFont& font)
 {
-    return qFromBigEndian<qint16>(reinterpret_cast<const uchar*>(table.constData()) + offset);
-}
-
-// The metrics in em as the font file gives them: OS/2's typographic ascender and
-// descender, else hhea's; none when the file has neither table (then ascender is 0).
-// The typographic values come first: the dingbat twin's hhea ascender is its Windows
-// ascent, the typographic one its design ascender.
-VerticalMetrics fileMetrics(const QRawFont& raw)
-{
-    const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea"), os2 = raw.fontTable("OS/2");
-    if (head.size() < 20)
-        return {};
-    const double unitsPerEm = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(head.constData()) + 18);
-    if (unitsPerEm <= 0)
-        return {};
-    if (os2.size() >= 72 && readInt16(os2, 68) > 0)
-        return {readInt16(os2, 68) / unitsPerEm, -readInt16(os2, 70) / unitsPerEm};
-    if (hhea.size() >= 8 && readInt16(hhea, 4) > 0)
-        return {readInt16(hhea, 4) / unitsPerEm, -readInt16(hhea, 6) / unitsPerEm};
-    return {};
+    const QRawFont raw = QRawFont::fromFont(font);  // the font's own engine: nothing is loaded
+    return emMetricsFromTables(raw.fontTable("head"), raw.fontTable("hhea"), raw.fontTable("OS/2"));
 }
 
 // The files of the face Qt chose (its family, weight and slant). Qt may draw a face from
@@ -61,7 +39,9 @@ QStringList faceFiles(const QFontInfo& info)
 {
     QStringList files;
     QString family = info.family();
-    family.remove(QRegularExpression(QStringLiteral(" \\[[^\\]]*\\]$")));  // Qt's " [foundry]"
+    if (const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+        foundry > 0 && family.endsWith(QLatin1Char(']')))
+        family.truncate(foundry);  // Qt's " [foundry]"
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
@@ -82,24 +62,25 @@ QStringList faceFiles(const QFontInfo& info)
     return files;
 }
 
-// Cached per face: every size of one face shares them.
-VerticalMetrics faceMetrics(const QFont& font)
+// Cached per face: every size of one face shares them. The face is the one Qt resolves
+// for the font at its own size (the engine drawing needs anyway): a scalable face is the
+// same at every size.
+EmMetrics faceMetrics(const QFont& font)
 {
-    static QHash<QString, VerticalMetrics> cache;
-    QFont unit = font;
-    unit.setPixelSize(100);
-    unit.setUnderline(false);
-    const QFontInfo info(unit);
+    static QHash<QString, EmMetrics> cache;
+    const QFontInfo info(font);
     const QString key = info.family() + (info.bold() ? "/b" : "/") + (info.italic() ? "i" : "");
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
-    VerticalMetrics m = fileMetrics(QRawFont::fromFont(unit));
+    EmMetrics m = drawnFileMetrics(font);
     for (const QString& file : faceFiles(info)) {
         if (m.ascender > 0)
             break;
-        m = fileMetrics(QRawFont(file, 100));
+        m = sfntEmMetrics(file);  // the table directory and three small tables, not the font
     }
     if (m.ascender <= 0) {
+        QFont unit = font;
+        unit.setPixelSize(100);
         const QFontMetricsF fm(unit);
         m = {fm.ascent() / 100.0, fm.descent() / 100.0};
     }
@@ -107,14 +88,13 @@ VerticalMetrics faceMetrics(const QFont& font)
     return m;
 }
 
-// Every text asks on every layout and paint: remembered by the font's own key as well.
-VerticalMetrics emMetrics(const QFont& font)
+// Every text asks on every layout and paint: remembered by the font itself as well.
+EmMetrics emMetrics(const QFont& font)
 {
-    static QHash<QString, VerticalMetrics> byFont;
-    const QString key = font.key();
-    if (const auto found = byFont.constFind(key); found != byFont.constEnd())
+    static QHash<QFont, EmMetrics> byFont;
+    if (const auto found = byFont.constFind(font); found != byFont.constEnd())
         return *found;
-    return *byFont.insert(key, faceMetrics(font));
+    return *byFont.insert(font, faceMetrics(font));
 }
 
 int pixelSizeOf(const QFont& font)

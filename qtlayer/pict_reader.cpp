@@ -1,4 +1,5 @@
 #include "pict_reader.h"
+#include "run_picture.h"
 
 #include <cstring>
 #include <vector>
@@ -287,9 +288,11 @@ bool unpackBits(const uchar* in, int inLength, int unit, uchar* out, int capacit
             return false;
         if (n >= 0)
             std::memcpy(out + outLength, in + i, std::size_t(produced));
+        else if (unit == 1)
+            std::memset(out + outLength, in[i], std::size_t(units));
         else
-            for (int k = 0; k < units; ++k)
-                std::memcpy(out + outLength + k * unit, in + i, std::size_t(unit));
+            for (int k = 0; k < produced; ++k)
+                out[outLength + k] = in[i + k % unit];
         i += consumed;
         outLength += produced;
     }
@@ -343,8 +346,14 @@ void convertRow(const uchar* row, const Raster& r, QRgb* out)
         break;
     case Layout::Planar: { // one plane per component: alpha (when there are four), red, green, blue
         const uchar* red = r.cmpCount == 4 ? row + width : row;
-        for (int x = 0; x < width; ++x)
-            out[x] = qRgba(red[x], red[width + x], red[2 * width + x], r.cmpCount == 4 ? row[x] : 255);
+        const uchar *green = red + width, *blue = green + width;
+        if (r.cmpCount == 4) {
+            for (int x = 0; x < width; ++x)
+                out[x] = qRgba(red[x], green[x], blue[x], row[x]);
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = qRgb(red[x], green[x], blue[x]);
+        }
         break;
     }
     }
@@ -375,20 +384,45 @@ void makeOpaqueIfAlphaUnused(QImage& image)
     }
 }
 
-QImage readRasterPixels(Cursor& c, const Raster& r)
+// Reads the raster's rows from the top: each is converted into sink.row(y) and then handed
+// to sink.filled(pixels). False when a row is malformed or the data is too short for them.
+template <typename Sink>
+bool readRasterRows(Cursor& c, const Raster& r, Sink& sink)
 {
     if (c.remaining() < leastRasterBytes(r))
-        return {};
-    QImage image(r.bounds.width(), r.bounds.height(), QImage::Format_ARGB32);
-    if (image.isNull())
-        return {};
+        return false;
     std::vector<uchar> buffer(std::size_t(r.maxRowLength));
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < r.bounds.height(); ++y) {
         const uchar* row = readRow(c, r, buffer);
         if (!row)
-            return {};
-        convertRow(row, r, reinterpret_cast<QRgb*>(image.scanLine(y)));
+            return false;
+        QRgb* pixels = sink.row(y);
+        convertRow(row, r, pixels);
+        sink.filled(pixels);
     }
+    return true;
+}
+
+struct ImageSink {
+    QImage& image;
+    QRgb* row(int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+    void filled(const QRgb*) {}
+};
+
+// Rows go straight into runs through one row of pixels.
+struct RunSink {
+    RunPicture& runs;
+    std::vector<QRgb> line;
+    QRgb* row(int) { return line.data(); }
+    void filled(const QRgb* pixels) { runs.addRow(pixels); }
+};
+
+QImage readRasterPixels(Cursor& c, const Raster& r)
+{
+    QImage image(r.bounds.width(), r.bounds.height(), QImage::Format_ARGB32);
+    ImageSink sink{image};
+    if (image.isNull() || !readRasterRows(c, r, sink))
+        return {};
     if (r.carriesAlpha())
         makeOpaqueIfAlphaUnused(image);
     return image;
@@ -421,34 +455,40 @@ void drawRaster(QImage& canvas, const QImage& raster, const QRect& from, const Q
 }
 
 // Plays one picture's opcodes, keeping only the rasters; transfer modes, clip and mask
-// regions are not applied.
+// regions are not applied. Given runs, it reads only a picture whose one raster fills the
+// frame with opaque pixels, straight into those runs, and refuses any other.
 class PictDecoder {
 public:
-    PictDecoder(const QByteArray& data, qsizetype start, bool narrowRowsPacked)
+    PictDecoder(const QByteArray& data, qsizetype start, bool narrowRowsPacked, RunPicture* runs = nullptr)
         : c_(reinterpret_cast<const uchar*>(data.constData()) + start, data.size() - start),
-          narrowRowsPacked_(narrowRowsPacked)
+          narrowRowsPacked_(narrowRowsPacked), runs_(runs)
     {
     }
 
-    QImage decode()
+    QImage decode() { return play() ? finished() : QImage(); }
+
+    // Every opcode up to the end of the picture read.
+    bool play()
     {
         c_.skip(2); // picSize: meaningless past version 1
         frame_ = readRect(c_);
         if (c_.u16() != 0x0011 || c_.u16() != 0x02FF)
-            return {};
+            return false;
         for (;;) {
             c_.alignOpcode();
             const int op = c_.u16();
             if (!c_.ok())
-                return {};
+                return false;
             if (op == 0x00FF)
-                return finished();
+                return true;
             if (!readOpcode(op) || !c_.ok())
-                return {};
+                return false;
         }
     }
 
     bool sawNarrowRows() const { return sawNarrowRows_; }
+    bool streamed() const { return streamed_; }
+    bool refused() const { return refused_; }
 
 private:
     bool readOpcode(int op)
@@ -471,7 +511,7 @@ private:
         const QdRect source = readRect(c_);
         c_.skip(4);
         // An extended header gives the frame at the resolution the pixels were drawn in.
-        if (version == -2 && source.fitsCap() && canvas_.isNull())
+        if (version == -2 && source.fitsCap() && !drawn())
             frame_ = source;
     }
 
@@ -493,14 +533,19 @@ private:
             sawNarrowRows_ = true;
         if (!chooseRowFormat(r, packed, narrowRowsPacked_))
             return false;
-        const QImage pixels = readRasterPixels(c_, r);
-        if (pixels.isNull())
-            return false;
+        const QRect whole(0, 0, r.bounds.width(), r.bounds.height());
         const QRect from = source.relativeTo(r.bounds), to = destination.relativeTo(frame_);
         // The usual picture is one raster that fills the frame pixel for pixel: it becomes
         // the canvas as it stands, with no white canvas to fill and copy onto.
-        const bool fillsFrame = frame_.width() == pixels.width() && frame_.height() == pixels.height();
-        if (canvas_.isNull() && fillsFrame && from == pixels.rect() && to == from) {
+        const bool fillsFrame = frame_.width() == whole.width() && frame_.height() == whole.height()
+            && from == whole && to == from;
+        if (runs_)
+            return readRuns(r, fillsFrame);
+        const QImage pixels = readRasterPixels(c_, r);
+        if (pixels.isNull())
+            return false;
+        alphaRead_ = alphaRead_ || r.carriesAlpha();
+        if (canvas_.isNull() && fillsFrame) {
             canvas_ = pixels;
             return true;
         }
@@ -509,6 +554,20 @@ private:
         drawRaster(canvas_, pixels, from, to);
         return true;
     }
+
+    bool readRuns(const Raster& r, bool fillsFrame)
+    {
+        if (drawn() || !fillsFrame || r.carriesAlpha()) {
+            refused_ = true;
+            return false;
+        }
+        *runs_ = RunPicture(r.bounds.width());
+        RunSink sink{*runs_, std::vector<QRgb>(std::size_t(r.bounds.width()))};
+        streamed_ = readRasterRows(c_, r, sink);
+        return streamed_;
+    }
+
+    bool drawn() const { return !canvas_.isNull() || streamed_; }
 
     bool makeCanvas()
     {
@@ -525,7 +584,8 @@ private:
     {
         if (canvas_.isNull())
             return {}; // no raster: a vector-only picture
-        if (everyAlphaIs(canvas_, 255))
+        // Only a raster with an alpha channel can leave a pixel less than opaque.
+        if (!alphaRead_ || everyAlphaIs(canvas_, 255))
             canvas_.reinterpretAsFormat(QImage::Format_RGB32);
         return canvas_;
     }
@@ -535,6 +595,10 @@ private:
     QImage canvas_;
     bool narrowRowsPacked_;
     bool sawNarrowRows_ = false;
+    bool alphaRead_ = false;
+    RunPicture* runs_;
+    bool streamed_ = false;
+    bool refused_ = false;
 };
 
 bool hasSignature(const QByteArray& data, qsizetype start)
@@ -555,6 +619,26 @@ QImage readPict(const QByteArray& data)
             QImage image = decoder.decode();
             if (!image.isNull())
                 return image;
+            if (!decoder.sawNarrowRows())
+                break;
+        }
+    }
+    return {};
+}
+
+RunPicture readPictRuns(const QByteArray& data)
+{
+    // The same tries in the same order as readPict, so that the same reading wins.
+    for (const qsizetype start : {kFileHeaderSize, qsizetype(0)}) {
+        if (!hasSignature(data, start))
+            continue;
+        for (const bool narrowRowsPacked : {true, false}) {
+            RunPicture runs;
+            PictDecoder decoder(data, start, narrowRowsPacked, &runs);
+            if (decoder.play() && decoder.streamed())
+                return runs;
+            if (decoder.refused())
+                return {};
             if (!decoder.sawNarrowRows())
                 break;
         }

@@ -29,20 +29,27 @@ RunPicture::RunPicture(const QImage& image)
     // The formats a QPixmap keeps: opaque pictures lose their alpha channel.
     format_ = everyPixelOpaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     const QImage pixels = image.convertToFormat(format_);
-    size_ = pixels.size();
-    rowStarts_.reserve(std::size_t(size_.height()) + 1);
-    for (int y = 0; y < size_.height(); ++y) {
-        rowStarts_.push_back(int(runs_.size()));
-        const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < size_.width(); ++x) {
-            if (x > 0 && line[x] == line[x - 1])
-                runs_.back().end = x + 1;
-            else
-                runs_.push_back({line[x], x + 1});
-        }
-    }
-    rowStarts_.push_back(int(runs_.size()));
+    size_ = QSize(pixels.width(), 0);
+    rowStarts_.reserve(std::size_t(pixels.height()) + 1);
+    for (int y = 0; y < pixels.height(); ++y)
+        addRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)));
     runs_.shrink_to_fit();
+}
+
+RunPicture::RunPicture(int width) : size_(std::max(width, 0), 0) {}
+
+void RunPicture::addRow(const QRgb* line)
+{
+    if (rowStarts_.empty())
+        rowStarts_.push_back(0);
+    for (int x = 0; x < size_.width();) {
+        const QRgb colour = line[x];
+        const QRgb* end = std::find_if(line + x + 1, line + size_.width(), [colour](QRgb p) { return p != colour; });
+        x = int(end - line);
+        runs_.push_back({colour, x});
+    }
+    rowStarts_.push_back(int(runs_.size()));  // where the next row starts, and the end of this one
+    size_.setHeight(size_.height() + 1);
 }
 
 // Fills the band's rows with the picture's rows from `top`, columns from `left`.

@@ -15,6 +15,10 @@ class RunPicture {
 public:
     RunPicture() = default;
     explicit RunPicture(const QImage& image);
+    // An opaque picture of `width` columns whose rows a reader adds from the top with
+    // addRow, so that all its pixels are never held at once.
+    explicit RunPicture(int width);
+    void addRow(const QRgb* line);
 
     bool isNull() const { return size_.isEmpty(); }
     QSize size() const { return size_; }

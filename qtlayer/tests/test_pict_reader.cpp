@@ -190,6 +190,8 @@ private slots:
     void readsImageMagickPictures();
     void readsEveryPixelLayout_data();
     void readsEveryPixelLayout();
+    void readsAFillingRasterStraightIntoRuns_data();
+    void readsAFillingRasterStraightIntoRuns();
     void refusesWhatItCannotDraw_data();
     void refusesWhatItCannotDraw();
     void truncatedPicturesGiveNoImage();
@@ -313,6 +315,37 @@ void TestPictReader::readsEveryPixelLayout()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+// One opaque raster filling the frame goes straight into runs with the pixels readPict gives;
+// any other picture is left to readPict.
+void TestPictReader::readsAFillingRasterStraightIntoRuns_data()
+{
+    QTest::addColumn<QByteArray>("pict");
+    QTest::addColumn<bool>("streamed");
+    const QImage four260 = patterned(260, 3, kFour), photo70 = photo(70, 4), two = patterned(2, 2, kFour);
+    QTest::newRow("8-bit, rows over 250 bytes") << single(0x0098, four260, {}, kFour) << true;
+    QTest::newRow("32-bit planar") << single(0x009A, photo70, {.pixelSize = 32, .packType = 4}) << true;
+    QTest::newRow("16-bit") << single(0x009A, fiveBitPhoto(17, 3), {.pixelSize = 16, .packType = 3}) << true;
+    QTest::newRow("bitmap") << single(0x0090, patterned(13, 5, kBlackWhite), {.pixelSize = 1, .bitmap = true})
+                            << true;
+    QTest::newRow("ImageMagick file") << readData("odd_33x7_direct.pict") << true;
+    QTest::newRow("two bands") << bands(patterned(8, 6, kFour)) << false;
+    QTest::newRow("raster smaller than the frame")
+        << Writer(QRect(0, 0, 6, 5)).raster(0x0098, two, {}, kFour, two.rect(), QRect(3, 2, 2, 2)).end() << false;
+    QTest::newRow("alpha channel")
+        << single(0x009A, withAlpha(photo(6, 3), 77), {.pixelSize = 32, .packType = 1, .cmpCount = 4}) << false;
+    QTest::newRow("vector only") << Writer(QRect(0, 0, 4, 4)).op(0x0030).rect(QRect(0, 0, 4, 4)).end() << false;
+}
+
+void TestPictReader::readsAFillingRasterStraightIntoRuns()
+{
+    QFETCH(QByteArray, pict);
+    QFETCH(bool, streamed);
+    const tav::RunPicture runs = tav::readPictRuns(pict);
+    QCOMPARE(!runs.isNull(), streamed);
+    if (streamed)
+        QCOMPARE(runs.toImage(), tav::readPict(pict));
+}
+
 void TestPictReader::refusesWhatItCannotDraw_data()
 {
     QTest::addColumn<QByteArray>("pict");
@@ -413,6 +446,8 @@ void TestPictReader::survivesMutants()
         mutate(data, random);
         tav::looksLikePict(data);
         const QImage image = tav::readPict(data);
+        const tav::RunPicture runs = tav::readPictRuns(data);  // none, or the same pixels
+        QVERIFY(runs.isNull() || runs.toImage() == image);
         if (image.isNull())
             continue;
         ++decoded;
